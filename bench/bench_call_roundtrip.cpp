@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Cost of the connection layer: a CALL returning 100 rows, through Query, against the same
 // statement through the client library directly, on one connection each, in the same run.
-// Samples alternate in blocks so that drift of the machine hits both sides alike.
+// Samples alternate in blocks so that drift of the machine hits both sides alike. Both sides
+// do the same work with the rows: every field becomes a QString, as a window needs it.
 #include <mysql.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "platform/connection.h"
@@ -36,7 +36,7 @@ size_t layer_call(kora::Connection& c) {
     size_t touched = 0;
     const int columns = static_cast<int>(q.field_names().size());
     while (q.next()) {
-        for (int i = 0; i < columns; ++i) touched += static_cast<size_t>(q.value(i).toString().size());
+        for (int i = 0; i < columns; ++i) touched += static_cast<size_t>(q.text(i).size());
     }
     if (q.row_count() != rows_per_call) qFatal("layer: wrong row count");
     return touched;
@@ -52,8 +52,8 @@ size_t raw_call(MYSQL* m) {
     while (MYSQL_ROW row = mysql_fetch_row(res)) {
         const unsigned long* lengths = mysql_fetch_lengths(res);
         for (unsigned i = 0; i < columns; ++i) {
-            std::string value(row[i] ? row[i] : "", row[i] ? lengths[i] : 0);
-            touched += value.size();
+            const QString value = row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i])) : QString();
+            touched += static_cast<size_t>(value.size());
         }
         ++rows;
     }

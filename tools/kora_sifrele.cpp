@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The deployers' tool: locks a connection key text and enciphers (or, to check, deciphers)
-// the credential texts that a deployment stores in ayarlar.ini. It only prints; it never
-// writes a settings file, so a mistake cannot damage a working deployment.
+// the credential texts that a deployment stores in ayarlar.ini. Only `kurulum` writes a
+// settings file, and only its deployment keys; the other commands print.
 #include "platform/cipher.h"
 #include "platform/cp1254.h"
+#include "platform/deployment.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -55,6 +57,7 @@ private:
     QString subject(const QCommandLineOption* option);
     QString required(const QCommandLineOption& option, QString (kora::Settings::*from_ini)() const);
     QByteArray unlocked_key();
+    int install();
 
     QCommandLineParser m_parser;
     QCommandLineOption m_parola{u"parola"_s, u"Bağlantı anahtarını kilitleyen parola."_s, u"P"_s};
@@ -68,6 +71,14 @@ private:
                              u"Verilmeyen --parola ve --kilitli-anahtar değerlerini "
                              u"KLASÖR/ayarlar.ini dosyasından oku (dosyaya yazılmaz)."_s,
                              u"KLASÖR"_s};
+    QCommandLineOption m_veritabani{u"veritabani"_s, u"kurulum: veritabanı adı."_s, u"AD"_s};
+    QCommandLineOption m_sunucu{u"sunucu"_s, u"kurulum: veritabanı sunucusunun adresi."_s,
+                                u"ADRES"_s};
+    QCommandLineOption m_port{u"port"_s, u"kurulum: veritabanı sunucusunun portu."_s, u"PORT"_s};
+    QCommandLineOption m_ortak_sifre_dosyasi{
+        u"ortak-sifre-dosyasi"_s,
+        u"kurulum: ortak veritabanı şifresinin okunacağı dosya (şifre komut satırına yazılmaz)."_s,
+        u"DOSYA"_s};
     std::optional<kora::Settings> m_settings;
 };
 
@@ -76,9 +87,13 @@ Tool::Tool(const QCoreApplication& app) {
         u"Kora kurulum değerlerini şifreler.\n\n"
         u"  anahtar --parola P --anahtar-metni K   kilitli anahtar metnini yazar\n"
         u"  metin --parola P --kilitli-anahtar L METİN   METİN'in şifreli halini yazar\n"
-        u"  coz --parola P --kilitli-anahtar L ONALTILIK   şifreli metnin açık halini yazar"_s);
+        u"  coz --parola P --kilitli-anahtar L ONALTILIK   şifreli metnin açık halini yazar\n"
+        u"  kurulum --ini KLASÖR --parola P --anahtar-metni K --veritabani AD --sunucu ADRES\n"
+        u"          --port PORT --ortak-sifre-dosyasi DOSYA   KLASÖR/ayarlar.ini'ye kurulum\n"
+        u"          değerlerini şifreli yazar"_s);
     m_parser.addHelpOption();
-    m_parser.addOptions({m_parola, m_anahtar_metni, m_kilitli_anahtar, m_stdin, m_ini});
+    m_parser.addOptions({m_parola, m_anahtar_metni, m_kilitli_anahtar, m_stdin, m_ini,
+                         m_veritabani, m_sunucu, m_port, m_ortak_sifre_dosyasi});
     m_parser.addPositionalArgument(u"komut"_s, u"anahtar, metin ya da coz"_s);
     m_parser.addPositionalArgument(u"değer"_s, u"metin ve coz için; --stdin ile verilmez"_s,
                                    u"[değer]"_s);
@@ -91,11 +106,18 @@ int Tool::run() {
         throw UsageError{u"komut eksik: anahtar, metin ya da coz"_s};
     }
     const QString command = args.first();
+    if (command == u"kurulum") {
+        return install();
+    }
     if (m_parser.isSet(m_ini)) {
         if (command == u"anahtar") {
             throw UsageError{u"--ini yalnız metin ve coz ile kullanılır"_s};
         }
-        m_settings.emplace(m_parser.value(m_ini));
+        const QString folder = m_parser.value(m_ini);
+        if (!QFile::exists(kora::Settings::file_name(folder))) {
+            throw UsageError{u"dosya yok: "_s + kora::Settings::file_name(folder)};
+        }
+        m_settings.emplace(folder);
     }
     QTextStream out(stdout);
 
@@ -183,6 +205,49 @@ QByteArray Tool::unlocked_key() {
     const QString locked = required(m_kilitli_anahtar, &kora::Settings::baglanti_anahtari);
     const QString parola = required(m_parola, &kora::Settings::parola);
     return kora::unlock_key_text(locked, parola);
+}
+
+// Writes the deployment keys into KLASÖR/ayarlar.ini, creating it when missing and leaving
+// its other keys alone.
+int Tool::install() {
+    for (const QCommandLineOption* option :
+         {&m_ini, &m_parola, &m_anahtar_metni, &m_veritabani, &m_sunucu, &m_port,
+          &m_ortak_sifre_dosyasi}) {
+        if (!m_parser.isSet(*option)) {
+            throw UsageError{u"kurulum için --"_s + option->names().first() + u" gerekli"_s};
+        }
+    }
+    bool port_ok = false;
+    const int port = m_parser.value(m_port).toInt(&port_ok);
+    if (!port_ok || port <= 0 || port > 65535) {
+        throw UsageError{u"geçersiz port: "_s + m_parser.value(m_port)};
+    }
+    QFile secret_file(m_parser.value(m_ortak_sifre_dosyasi));
+    if (!secret_file.open(QIODevice::ReadOnly)) {
+        throw UsageError{u"okunamadı: "_s + secret_file.fileName()};
+    }
+    QByteArray secret = secret_file.readAll().trimmed();
+    bool ok = false;
+    QByteArray key_text = kora::unicode_to_cp1254(m_parser.value(m_anahtar_metni), &ok);
+    if (!ok) {
+        throw UsageError{u"anahtar metninde 1254 kod sayfasında olmayan bir karakter var"_s};
+    }
+    kora::Settings settings(m_parser.value(m_ini));
+    try {
+        kora::write_deployment(settings, {m_parser.value(m_parola), key_text,
+                                          m_parser.value(m_veritabani), QString::fromUtf8(secret),
+                                          m_parser.value(m_sunucu), port});
+    } catch (...) {
+        kora::wipe(key_text);
+        kora::wipe(secret);
+        throw;
+    }
+    kora::wipe(key_text);
+    kora::wipe(secret);
+    if (!settings.sync()) {
+        throw UsageError{u"yazılamadı: "_s + kora::Settings::file_name(m_parser.value(m_ini))};
+    }
+    return 0;
 }
 
 }  // namespace

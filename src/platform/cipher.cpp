@@ -176,18 +176,6 @@ QString encipher_text(const QString& plain, const QByteArray& key_text, int key_
     return QString::fromLatin1(data.bytes.toHex().toUpper());
 }
 
-QString trim_text(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20) {
-        ++begin;
-    }
-    while (end > begin && text[end - 1].unicode() <= 0x20) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
-
 QByteArray derive_unlock_key(const QString& pass_phrase) {
     if (pass_phrase.isEmpty()) {
         throw CipherError("pass phrase is empty");

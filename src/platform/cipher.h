@@ -25,14 +25,15 @@ public:
 //   plain  = code page 1254
 //
 // The form carries no authenticator. All a decipherer can check is that the declared length
-// fits the blocks and that every byte after it is the zero fill; a wrong key then fails with
-// near certainty, except when the plain length is a whole number of blocks and there is no
-// fill to look at.
+// fits the blocks and that every byte after it is the zero fill. A wrong key passes that check
+// only by chance, one in 256 per fill byte (so one in 2^40 for an address of 11 bytes), and
+// always when the plain length is a whole number of blocks: then there is no fill to look at.
 
 // All decrypted bytes read in code page 1254, including the zero fill of the last block:
-// callers trim with trim_text(). Surrounding white space is ignored and an empty text
-// deciphers to an empty text. Throws CipherError for anything else that is not a well-formed
-// cipher text under this key (see the checks above) and for key_bits other than 128, 192, 256.
+// callers trim with trim_text() from platform/text.h (QString::trimmed() keeps the zeros).
+// Surrounding white space is ignored and an empty text deciphers to an empty text. Throws
+// CipherError for anything else that is not a well-formed cipher text under this key (see the
+// checks above) and for key_bits other than 128, 192, 256.
 QString decipher_text(const QString& hex, const QByteArray& key_text, int key_bits = 256);
 
 // The inverse, as upper-case hex. An empty plain text still gets one (all zero) block, so
@@ -40,11 +41,6 @@ QString decipher_text(const QString& hex, const QByteArray& key_text, int key_bi
 // character outside code page 1254: silently enciphering a '?' into a password would lock
 // every user out.
 QString encipher_text(const QString& plain, const QByteArray& key_text, int key_bits = 256);
-
-// Trim as the 8-bit world trims: every character at or below U+0020 (blanks, control
-// characters and the NUL fill of a deciphered text) goes from both ends. QString::trimmed()
-// keeps NUL, so it is not enough for a deciphered text.
-QString trim_text(const QString& text);
 
 // The connection key text (the key of the credential cipher texts) is stored locked:
 //

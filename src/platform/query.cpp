@@ -2,7 +2,6 @@
 #include "platform/query.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -44,29 +43,13 @@ void Query::run(bool want_rows) {
         if (m_connection.on_error) m_connection.on_error(error);
         throw;
     }
-    m_fields.clear();
-    m_columns.clear();
-    m_rows.clear();
+    m_result.clear();
     m_row = 0;
     m_started = false;
     m_connection.run(text, [&](QSqlQuery& q) {
         m_rows_affected = q.numRowsAffected();
         m_last_insert_id = q.lastInsertId();
-        if (!want_rows || !q.isSelect()) return;
-        const QSqlRecord record = q.record();
-        const int count = record.count();
-        for (int i = 0; i < count; ++i) {
-            m_fields.append(record.fieldName(i));
-            // The first of two equal names wins, as a by-name lookup would find it.
-            m_columns.insert(record.fieldName(i).toLower(), i);
-        }
-        if (q.size() > 0) m_rows.reserve(static_cast<size_t>(q.size()));
-        while (q.next()) {
-            QList<QVariant> row;
-            row.reserve(count);
-            for (int i = 0; i < count; ++i) row.append(q.value(i));
-            m_rows.push_back(std::move(row));
-        }
+        if (want_rows && q.isSelect()) m_result.read_from(q);
     });
 }
 
@@ -77,36 +60,47 @@ void Query::exec() { run(false); }
 bool Query::first() {
     m_row = 0;
     m_started = true;
-    return !m_rows.empty();
+    return m_result.row_count() > 0;
 }
 
 bool Query::next() {
     if (!m_started) {
         m_started = true;
         m_row = 0;
-    } else if (m_row < m_rows.size()) {
+    } else if (m_row < m_result.row_count()) {
         ++m_row;
     }
-    return m_row < m_rows.size();
+    return m_row < m_result.row_count();
 }
 
-bool Query::has_field(const QString& name) const { return m_columns.contains(name.toLower()); }
+bool Query::has_field(const QString& name) const { return m_result.column_of(name) >= 0; }
 
 int Query::column_of(const QString& field) const {
-    const auto it = m_columns.constFind(field.toLower());
-    if (it == m_columns.constEnd())
-        throw DbError(0, u"Alan bulunamadı: %1"_s.arg(field));
-    return *it;
+    const int column = m_result.column_of(field);
+    if (column < 0) throw DbError(0, u"Alan bulunamadı: %1"_s.arg(field));
+    return column;
+}
+
+void Query::check_row() const {
+    if (m_row >= m_result.row_count()) throw DbError(0, u"Okunacak kayıt yok."_s);
 }
 
 QVariant Query::value(int column) const {
-    if (m_row >= m_rows.size()) throw DbError(0, u"Okunacak kayıt yok."_s);
-    const QList<QVariant>& row = m_rows[m_row];
-    if (column < 0 || column >= row.size())
+    check_row();
+    if (column < 0 || column >= m_result.column_count())
         throw DbError(0, u"Alan bulunamadı: %1"_s.arg(column));
-    return row[column];
+    return m_result.value(m_row, column);
 }
 
 QVariant Query::value(const QString& field) const { return value(column_of(field)); }
+
+QString Query::text(const QString& field) const { return text(column_of(field)); }
+
+QString Query::text(int column) const {
+    check_row();
+    if (column < 0 || column >= m_result.column_count())
+        throw DbError(0, u"Alan bulunamadı: %1"_s.arg(column));
+    return m_result.text(m_row, column);
+}
 
 }  // namespace kora

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "platform/result_set.h"
+
 namespace kora {
 
 class Connection;
@@ -36,8 +38,8 @@ public:
     void open();
     void exec();
 
-    bool is_empty() const { return m_rows.empty(); }
-    int row_count() const { return static_cast<int>(m_rows.size()); }
+    bool is_empty() const { return m_result.row_count() == 0; }
+    int row_count() const { return m_result.row_count(); }
     int rows_affected() const { return m_rows_affected; }
     QVariant last_insert_id() const { return m_last_insert_id; }
 
@@ -46,27 +48,27 @@ public:
     // reports whether it exists, so `while (q.next())` visits every row exactly once.
     bool first();
     bool next();
-    bool at_end() const { return m_row >= m_rows.size(); }
+    bool at_end() const { return m_row >= m_result.row_count(); }
 
-    const QStringList& field_names() const { return m_fields; }
+    const QStringList& field_names() const { return m_result.names(); }
     bool has_field(const QString& name) const;
     QVariant value(const QString& field) const;
     QVariant value(int column) const;
-    QString text(const QString& field) const { return value(field).toString(); }
+    QString text(const QString& field) const;
+    QString text(int column) const;
     int integer(const QString& field) const { return value(field).toInt(); }
     double number(const QString& field) const { return value(field).toDouble(); }
 
 private:
     int column_of(const QString& field) const;
+    void check_row() const;
     void run(bool want_rows);
 
     Connection& m_connection;
     QString m_sql;
     QHash<QString, QVariant> m_params;
-    QStringList m_fields;
-    QHash<QString, int> m_columns;
-    std::vector<QList<QVariant>> m_rows;
-    size_t m_row = 0;
+    ResultSet m_result;
+    int m_row = 0;
     bool m_started = false;
     int m_rows_affected = -1;
     QVariant m_last_insert_id;

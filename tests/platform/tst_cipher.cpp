@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/cipher.h"
 #include "platform/cp1254.h"
+#include "platform/text.h"
 
 #include <QTest>
 
@@ -20,8 +21,6 @@ private slots:
     void malformed();
     void blank_and_empty_texts();
     void plain_outside_code_page_is_refused();
-    void trim_text_data();
-    void trim_text();
 
     void known_locked_key();
     void lock_round_trip_data();
@@ -196,24 +195,6 @@ void TestCipher::blank_and_empty_texts() {
 void TestCipher::plain_outside_code_page_is_refused() {
     QVERIFY_THROWS_EXCEPTION(kora::CipherError, kora::encipher_text(u"şifre\u0100"_s, k_key_text));
     QVERIFY_THROWS_EXCEPTION(kora::CipherError, kora::encipher_text(u"a\U0001F511"_s, k_key_text));
-}
-
-void TestCipher::trim_text_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("zero fill") << u"kora_db"_s + QString(9, QChar(0)) << u"kora_db"_s;
-    QTest::newRow("blanks and controls") << u" \t\r\n\x01kora db\x1F \x00"_s << u"kora db"_s;
-    QTest::newRow("only fill") << QString(16, QChar(0)) << QString();
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("Turkish letters kept") << u"\x00ığ şİ\x00"_s << u"ığ şİ"_s;
-    // Only characters up to U+0020 go, as in the 8-bit world; a no-break space is text.
-    QTest::newRow("no-break space kept") << u"\u00A0x\u00A0"_s << u"\u00A0x\u00A0"_s;
-}
-
-void TestCipher::trim_text() {
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(kora::trim_text(text), expected);
 }
 
 // Made outside this code:

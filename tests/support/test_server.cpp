@@ -7,7 +7,7 @@
 #include <QProcessEnvironment>
 #include <stdexcept>
 
-#include "platform/cipher.h"
+#include "platform/deployment.h"
 #include "platform/settings.h"
 
 using namespace Qt::StringLiterals;
@@ -74,14 +74,9 @@ std::unique_ptr<Connection> TestServer::admin(const QString& database, const QSt
 
 void TestServer::write_deployment_settings(const QString& folder, const QString& database) {
     QDir().mkpath(folder);
-    QByteArray key = test_key_text();
     Settings s(folder);
-    s.set_parola(test_pass_phrase());
-    s.set_baglanti_anahtari(lock_key_text(key, test_pass_phrase()));
-    s.set_veritabani(encipher_text(database, key));
-    s.set_ortak_sifre(encipher_text(shared_password(), key));
-    s.set_iw(encipher_text(u"127.0.0.1"_s, key));
-    s.set_veritabani_portu(port());
+    write_deployment(s, {test_pass_phrase(), test_key_text(), database, shared_password(),
+                         u"127.0.0.1"_s, port()});
     if (!s.sync()) throw std::runtime_error("cannot write ayarlar.ini in " + folder.toStdString());
 }
 
