@@ -36,15 +36,18 @@ size_t layer_call(kora::Connection& c) {
     size_t touched = 0;
     const int columns = static_cast<int>(q.field_names().size());
     while (q.next()) {
-        for (int i = 0; i < columns; ++i) touched += static_cast<size_t>(q.text(i).size());
+        for (int i = 0; i < columns; ++i)
+            touched += static_cast<size_t>(q.text(i).size());
     }
-    if (q.row_count() != rows_per_call) qFatal("layer: wrong row count");
+    if (q.row_count() != rows_per_call)
+        qFatal("layer: wrong row count");
     return touched;
 }
 
 size_t raw_call(MYSQL* m) {
     static const std::string sql = "call pr_bench_satirlar(100)";
-    if (mysql_real_query(m, sql.data(), sql.size()) != 0) qFatal("raw: %s", mysql_error(m));
+    if (mysql_real_query(m, sql.data(), sql.size()) != 0)
+        qFatal("raw: %s", mysql_error(m));
     size_t touched = 0;
     int rows = 0;
     MYSQL_RES* res = mysql_store_result(m);
@@ -52,16 +55,19 @@ size_t raw_call(MYSQL* m) {
     while (MYSQL_ROW row = mysql_fetch_row(res)) {
         const unsigned long* lengths = mysql_fetch_lengths(res);
         for (unsigned i = 0; i < columns; ++i) {
-            const QString value = row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i])) : QString();
+            const QString value =
+                row[i] ? QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i])) : QString();
             touched += static_cast<size_t>(value.size());
         }
         ++rows;
     }
     mysql_free_result(res);
     while (mysql_next_result(m) == 0) {
-        if (MYSQL_RES* more = mysql_store_result(m)) mysql_free_result(more);
+        if (MYSQL_RES* more = mysql_store_result(m))
+            mysql_free_result(more);
     }
-    if (rows != rows_per_call) qFatal("raw: wrong row count");
+    if (rows != rows_per_call)
+        qFatal("raw: wrong row count");
     return touched;
 }
 
@@ -72,11 +78,12 @@ int main(int argc, char** argv) {
     const QString db = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"kora_bench"_s;
     auto admin = TestServer::admin(db);
     kora::Query(*admin, u"DROP PROCEDURE IF EXISTS pr_bench_satirlar"_s).exec();
-    kora::Query(*admin,
-                u"CREATE PROCEDURE pr_bench_satirlar(IN d_adet INT) "
-                u"SELECT seq AS artis, CONCAT('STK-', LPAD(seq, 6, '0')) AS stok_kodu, "
-                u"CONCAT('FREN BALATASI ÖN ŞİŞLİ ', seq) AS stok_adi, seq * 12.5 AS fiyat, "
-                u"'E' AS kampanya_varmi, seq % 7 AS stok_durumu FROM seq_1_to_1000 WHERE seq <= d_adet"_s)
+    kora::Query(
+        *admin,
+        u"CREATE PROCEDURE pr_bench_satirlar(IN d_adet INT) "
+        u"SELECT seq AS artis, CONCAT('STK-', LPAD(seq, 6, '0')) AS stok_kodu, "
+        u"CONCAT('FREN BALATASI ÖN ŞİŞLİ ', seq) AS stok_adi, seq * 12.5 AS fiyat, "
+        u"'E' AS kampanya_varmi, seq % 7 AS stok_durumu FROM seq_1_to_1000 WHERE seq <= d_adet"_s)
         .exec();
     kora::Query(*admin, u"GRANT EXECUTE ON PROCEDURE pr_bench_satirlar TO kora_bayi"_s).exec();
 
@@ -99,7 +106,8 @@ int main(int argc, char** argv) {
     }
 
     size_t sink = 0;
-    for (int i = 0; i < 200; ++i) sink += layer_call(layer) + raw_call(raw);  // warm up
+    for (int i = 0; i < 200; ++i)
+        sink += layer_call(layer) + raw_call(raw);  // warm up
 
     std::vector<double> layer_us, raw_us;
     QElapsedTimer t;
@@ -122,10 +130,13 @@ int main(int argc, char** argv) {
     const double r = median(raw_us);
     QTextStream out(stdout);
     out << u"CALL returning %1 rows, %2 samples each side, compression on (checksum %3)\n"_s
-               .arg(rows_per_call).arg(layer_us.size()).arg(sink % 1000);
+               .arg(rows_per_call)
+               .arg(layer_us.size())
+               .arg(sink % 1000);
     out << u"  raw client library : median %1 us\n"_s.arg(r, 0, 'f', 1);
     out << u"  connection layer   : median %1 us\n"_s.arg(l, 0, 'f', 1);
     out << u"bench call_roundtrip: ratio %1 (%2 us / %3 us)\n"_s.arg(l / r, 0, 'f', 3)
-               .arg(l, 0, 'f', 1).arg(r, 0, 'f', 1);
+               .arg(l, 0, 'f', 1)
+               .arg(r, 0, 'f', 1);
     return 0;
 }

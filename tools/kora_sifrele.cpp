@@ -92,8 +92,8 @@ Tool::Tool(const QCoreApplication& app) {
         u"          --port PORT --ortak-sifre-dosyasi DOSYA   KLASÖR/ayarlar.ini'ye kurulum\n"
         u"          değerlerini şifreli yazar"_s);
     m_parser.addHelpOption();
-    m_parser.addOptions({m_parola, m_anahtar_metni, m_kilitli_anahtar, m_stdin, m_ini,
-                         m_veritabani, m_sunucu, m_port, m_ortak_sifre_dosyasi});
+    m_parser.addOptions({m_parola, m_anahtar_metni, m_kilitli_anahtar, m_stdin, m_ini, m_veritabani,
+                         m_sunucu, m_port, m_ortak_sifre_dosyasi});
     m_parser.addPositionalArgument(u"komut"_s, u"anahtar, metin ya da coz"_s);
     m_parser.addPositionalArgument(u"değer"_s, u"metin ve coz için; --stdin ile verilmez"_s,
                                    u"[değer]"_s);
@@ -210,9 +210,8 @@ QByteArray Tool::unlocked_key() {
 // Writes the deployment keys into KLASÖR/ayarlar.ini, creating it when missing and leaving
 // its other keys alone.
 int Tool::install() {
-    for (const QCommandLineOption* option :
-         {&m_ini, &m_parola, &m_anahtar_metni, &m_veritabani, &m_sunucu, &m_port,
-          &m_ortak_sifre_dosyasi}) {
+    for (const QCommandLineOption* option : {&m_ini, &m_parola, &m_anahtar_metni, &m_veritabani,
+                                             &m_sunucu, &m_port, &m_ortak_sifre_dosyasi}) {
         if (!m_parser.isSet(*option)) {
             throw UsageError{u"kurulum için --"_s + option->names().first() + u" gerekli"_s};
         }
@@ -234,9 +233,9 @@ int Tool::install() {
     }
     kora::Settings settings(m_parser.value(m_ini));
     try {
-        kora::write_deployment(settings, {m_parser.value(m_parola), key_text,
-                                          m_parser.value(m_veritabani), QString::fromUtf8(secret),
-                                          m_parser.value(m_sunucu), port});
+        kora::write_deployment(settings,
+                               {m_parser.value(m_parola), key_text, m_parser.value(m_veritabani),
+                                QString::fromUtf8(secret), m_parser.value(m_sunucu), port});
     } catch (...) {
         kora::wipe(key_text);
         kora::wipe(secret);

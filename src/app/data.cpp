@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/data.h"
 
-#include <QTimer>
 #include <cxxabi.h>
+#include <QTimer>
 #include <memory>
 #include <typeinfo>
 
@@ -32,7 +32,8 @@ Tdata::Tdata(Settings& settings, UserContext& context, RemoteConfigSource& remot
 }
 
 Tdata::~Tdata() {
-    if (the_instance == this) the_instance = nullptr;
+    if (the_instance == this)
+        the_instance = nullptr;
 }
 
 Tdata& Tdata::instance() {
@@ -40,7 +41,9 @@ Tdata& Tdata::instance() {
     return *the_instance;
 }
 
-bool Tdata::exists() { return the_instance != nullptr; }
+bool Tdata::exists() {
+    return the_instance != nullptr;
+}
 
 QByteArray Tdata::unlocked_key_text() {
     return unlock_key_text(m_settings.baglanti_anahtari(), m_settings.parola());
@@ -84,7 +87,8 @@ bool Tdata::line_switch_says_stop() {
 }
 
 void Tdata::after_connect() {
-    if (!m_context.main_window_ready) return;
+    if (!m_context.main_window_ready)
+        return;
     try {
         if (line_switch_says_stop()) {
             messages().fatal_exit(QString::fromUtf8(fatal_line_text));
@@ -93,13 +97,16 @@ void Tdata::after_connect() {
     } catch (const std::exception&) {
         messages().information(u"Bağlantı Dosyası Yenilenemedi !"_s);
     }
-    if (m_poller) m_poller->start();
+    if (m_poller)
+        m_poller->start();
 }
 
 void Tdata::on_error(const DbError& error) {
-    if (error.number() != 1044 || !m_context.main_window_ready) return;
+    if (error.number() != 1044 || !m_context.main_window_ready)
+        return;
     try {
-        if (line_switch_says_stop()) messages().fatal_exit(QString::fromUtf8(fatal_line_text));
+        if (line_switch_says_stop())
+            messages().fatal_exit(QString::fromUtf8(fatal_line_text));
     } catch (const std::exception&) {
         // An unreadable document never hides the database error, which is raised next.
     }
@@ -107,20 +114,24 @@ void Tdata::on_error(const DbError& error) {
 
 void Tdata::connection_lost(bool& retry) {
     Q_UNUSED(retry);  // the connection layer's decision stands
-    if (m_poller) m_poller->stop();
+    if (m_poller)
+        m_poller->stop();
     try {
-        if (line_switch_says_stop()) messages().fatal_exit(QString::fromUtf8(fatal_line_text));
+        if (line_switch_says_stop())
+            messages().fatal_exit(QString::fromUtf8(fatal_line_text));
     } catch (const std::exception&) {
     }
 }
 
 QString error_class_name(const std::exception& error) {
-    if (const auto* db = dynamic_cast<const DbError*>(&error)) return db->class_name();
+    if (const auto* db = dynamic_cast<const DbError*>(&error))
+        return db->class_name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
     QString text = QString::fromLatin1(status == 0 && name ? name.get() : typeid(error).name());
-    if (text.startsWith(u"kora::"_s)) text.remove(0, 6);
+    if (text.startsWith(u"kora::"_s))
+        text.remove(0, 6);
     return text;
 }
 

@@ -3,11 +3,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <exception>
 
 #include "platform/connection.h"
-
-class QTimer;
 
 namespace kora {
 

@@ -26,7 +26,8 @@ DbError to_db_error(const QSqlError& error) {
     bool ok = false;
     const int number = error.nativeErrorCode().toInt(&ok);
     QString text = error.databaseText();
-    if (text.isEmpty()) text = error.driverText();
+    if (text.isEmpty())
+        text = error.driverText();
     return DbError(ok ? number : 0, text);
 }
 
@@ -37,27 +38,36 @@ Connection::Connection(QString name) : m_name(std::move(name)) {
 Connection::~Connection() {
     {
         QSqlDatabase db = database();
-        if (db.isOpen()) db.close();
+        if (db.isOpen())
+            db.close();
     }
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::database() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
-bool Connection::connected() const { return database().isOpen() && !m_needs_reopen; }
+bool Connection::connected() const {
+    return database().isOpen() && !m_needs_reopen;
+}
 
 void Connection::open_link() {
     QSqlDatabase db = database();
-    if (!db.isValid()) throw DbError(0, u"Veritabanı sürücüsü (QMYSQL) yüklenemedi."_s);
-    if (db.isOpen()) db.close();
+    if (!db.isValid())
+        throw DbError(0, u"Veritabanı sürücüsü (QMYSQL) yüklenemedi."_s);
+    if (db.isOpen())
+        db.close();
     const ConnectionSettings& s = m_settings;
     QStringList options{
         u"MYSQL_OPT_CONNECT_TIMEOUT=%1"_s.arg(s.connect_timeout_s),
         u"MYSQL_OPT_READ_TIMEOUT=%1"_s.arg(s.read_timeout_s),
         u"MYSQL_OPT_WRITE_TIMEOUT=%1"_s.arg(s.write_timeout_s),
     };
-    if (s.compress) options << u"CLIENT_COMPRESS=1"_s;
-    if (!s.unix_socket.isEmpty()) options << u"UNIX_SOCKET="_s + s.unix_socket;
+    if (s.compress)
+        options << u"CLIENT_COMPRESS=1"_s;
+    if (!s.unix_socket.isEmpty())
+        options << u"UNIX_SOCKET="_s + s.unix_socket;
     db.setConnectOptions(options.join(u';'));
     db.setHostName(s.host);
     db.setPort(s.port);
@@ -86,28 +96,33 @@ void Connection::connect() {
     } catch (const DbError& error) {
         raise(error);
     }
-    if (on_after_connect) on_after_connect();
+    if (on_after_connect)
+        on_after_connect();
 }
 
 void Connection::disconnect() {
     QSqlDatabase db = database();
-    if (db.isOpen()) db.close();
+    if (db.isOpen())
+        db.close();
     m_in_transaction = false;
     m_needs_reopen = false;
 }
 
 void Connection::execute_control(const QString& sql) {
     QSqlQuery q(database());
-    if (!q.exec(sql)) throw to_db_error(q.lastError());
+    if (!q.exec(sql))
+        throw to_db_error(q.lastError());
 }
 
 void Connection::raise(const DbError& error) {
-    if (on_error) on_error(error);
+    if (on_error)
+        on_error(error);
     throw error;
 }
 
 QString Connection::literal(const QVariant& value) const {
-    if (!value.isValid() || value.isNull()) return u"NULL"_s;
+    if (!value.isValid() || value.isNull())
+        return u"NULL"_s;
     // Bytes travel as a hex literal: the statement is text, and raw bytes above 0x7F would
     // not survive its UTF-8 encoding.
     if (value.typeId() == QMetaType::QByteArray) {
@@ -121,7 +136,8 @@ QString Connection::literal(const QVariant& value) const {
 
 void Connection::reopen() {
     open_link();
-    if (on_after_connect) on_after_connect();
+    if (on_after_connect)
+        on_after_connect();
 }
 
 void Connection::run(const QString& sql, const std::function<void(QSqlQuery&)>& consume) {
@@ -143,18 +159,21 @@ void Connection::run(const QString& sql, const std::function<void(QSqlQuery&)>& 
         }
         const DbError error = to_db_error(q.lastError());
         q.clear();
-        if (!error.is_connection_lost()) raise(error);
+        if (!error.is_connection_lost())
+            raise(error);
 
         bool retry = attempt == 0 && !m_in_transaction && is_plain_select(sql);
         m_in_transaction = false;  // the server rolled it back with the session
         m_needs_reopen = true;
-        if (on_connection_lost) on_connection_lost(retry);
+        if (on_connection_lost)
+            on_connection_lost(retry);
         try {
             reopen();
         } catch (const DbError&) {
             raise(error);  // the statement's own error; the next statement tries again
         }
-        if (!retry) raise(error);
+        if (!retry)
+            raise(error);
     }
 }
 
@@ -176,7 +195,8 @@ void Connection::rollback() {
 qint64 Connection::session_id() {
     qint64 id = 0;
     run(u"SELECT CONNECTION_ID()"_s, [&](QSqlQuery& q) {
-        if (q.next()) id = q.value(0).toLongLong();
+        if (q.next())
+            id = q.value(0).toLongLong();
     });
     return id;
 }

@@ -27,7 +27,8 @@ void MessageBoxes::error_report(const QString& text) {
 
 void MessageBoxes::balloon(QObject* control, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget) return information(text);
+    if (!widget)
+        return information(text);
     const QPoint below_right = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height()));
     QToolTip::showText(below_right, u"<b>Eksik Bilgi</b><br>"_s + text.toHtmlEscaped(), widget,
                        QRect(), 5000);

@@ -16,7 +16,9 @@ public:
         return false;
     }
     void error_report(const QString& text) override { say(QStringLiteral("Hata Raporu"), text); }
-    void balloon(QObject*, const QString& text) override { say(QStringLiteral("Eksik Bilgi"), text); }
+    void balloon(QObject*, const QString& text) override {
+        say(QStringLiteral("Eksik Bilgi"), text);
+    }
     void plain_box(const QString& text) override { say(QStringLiteral("Kora"), text); }
     void fatal_exit(const QString& text) override {
         say(QStringLiteral("Kora"), text);
@@ -34,8 +36,12 @@ Messages* current = nullptr;
 
 }  // namespace
 
-Messages& messages() { return current ? *current : fallback; }
+Messages& messages() {
+    return current ? *current : fallback;
+}
 
-void set_messages(Messages* m) { current = m; }
+void set_messages(Messages* m) {
+    current = m;
+}
 
 }  // namespace kora

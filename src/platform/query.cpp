@@ -21,7 +21,8 @@ void Query::set_sql(QString sql) {
 
 Query& Query::bind(const QString& name, const QVariant& value) {
     QString key = name.toLower();
-    if (key.startsWith(u':')) key.remove(0, 1);
+    if (key.startsWith(u':'))
+        key.remove(0, 1);
     m_params.insert(key, value);
     return *this;
 }
@@ -40,7 +41,8 @@ void Query::run(bool want_rows) {
     try {
         text = expanded_sql();
     } catch (const DbError& error) {
-        if (m_connection.on_error) m_connection.on_error(error);
+        if (m_connection.on_error)
+            m_connection.on_error(error);
         throw;
     }
     m_result.clear();
@@ -49,13 +51,18 @@ void Query::run(bool want_rows) {
     m_connection.run(text, [&](QSqlQuery& q) {
         m_rows_affected = q.numRowsAffected();
         m_last_insert_id = q.lastInsertId();
-        if (want_rows && q.isSelect()) m_result.read_from(q);
+        if (want_rows && q.isSelect())
+            m_result.read_from(q);
     });
 }
 
-void Query::open() { run(true); }
+void Query::open() {
+    run(true);
+}
 
-void Query::exec() { run(false); }
+void Query::exec() {
+    run(false);
+}
 
 bool Query::first() {
     m_row = 0;
@@ -73,16 +80,20 @@ bool Query::next() {
     return m_row < m_result.row_count();
 }
 
-bool Query::has_field(const QString& name) const { return m_result.column_of(name) >= 0; }
+bool Query::has_field(const QString& name) const {
+    return m_result.column_of(name) >= 0;
+}
 
 int Query::column_of(const QString& field) const {
     const int column = m_result.column_of(field);
-    if (column < 0) throw DbError(0, u"Alan bulunamadı: %1"_s.arg(field));
+    if (column < 0)
+        throw DbError(0, u"Alan bulunamadı: %1"_s.arg(field));
     return column;
 }
 
 void Query::check_row() const {
-    if (m_row >= m_result.row_count()) throw DbError(0, u"Okunacak kayıt yok."_s);
+    if (m_row >= m_result.row_count())
+        throw DbError(0, u"Okunacak kayıt yok."_s);
 }
 
 QVariant Query::value(int column) const {
@@ -92,9 +103,13 @@ QVariant Query::value(int column) const {
     return m_result.value(m_row, column);
 }
 
-QVariant Query::value(const QString& field) const { return value(column_of(field)); }
+QVariant Query::value(const QString& field) const {
+    return value(column_of(field));
+}
 
-QString Query::text(const QString& field) const { return text(column_of(field)); }
+QString Query::text(const QString& field) const {
+    return text(column_of(field));
+}
 
 QString Query::text(int column) const {
     check_row();

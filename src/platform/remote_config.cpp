@@ -16,13 +16,16 @@ RemoteConfig parse_remote_config(const QByteArray& xml) {
     QString error;
     int line = 0;
     if (!doc.setContent(xml, &error, &line))
-        throw RemoteConfigError(u"XML okunamadı (satır %1): %2"_s.arg(line).arg(error).toStdString());
+        throw RemoteConfigError(
+            u"XML okunamadı (satır %1): %2"_s.arg(line).arg(error).toStdString());
     const QDomElement item = doc.documentElement().firstChild().firstChildElement(u"item"_s);
-    if (item.isNull()) throw RemoteConfigError("XML: 'item' bulunamadı");
+    if (item.isNull())
+        throw RemoteConfigError("XML: 'item' bulunamadı");
     RemoteConfig values;
     for (QDomElement child = item.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        if (!values.contains(child.tagName())) values.insert(child.tagName(), child.text());
+        if (!values.contains(child.tagName()))
+            values.insert(child.tagName(), child.text());
     }
     return values;
 }
@@ -40,17 +43,20 @@ QByteArray http_get(const QUrl& url, int timeout_ms) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
     guard.start(timeout_ms + 1000);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) reply->abort();
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished())
+        reply->abort();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString reason =
-        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const QByteArray body = reply->readAll();
     const QString network_error = reply->errorString();
     const bool failed = reply->error() != QNetworkReply::NoError;
     delete reply;
-    if (status >= 400) throw RemoteConfigError(u"HTTP/1.1 %1 %2"_s.arg(status).arg(reason).toStdString());
-    if (failed) throw RemoteConfigError(network_error.toStdString());
+    if (status >= 400)
+        throw RemoteConfigError(u"HTTP/1.1 %1 %2"_s.arg(status).arg(reason).toStdString());
+    if (failed)
+        throw RemoteConfigError(network_error.toStdString());
     return body;
 }
 

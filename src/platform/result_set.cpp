@@ -4,9 +4,9 @@
 #include <mysql.h>
 
 #include <QDateTime>
-#include <cstring>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <cstring>
 
 #include "platform/db_error.h"
 
@@ -61,7 +61,8 @@ MYSQL_RES* stored_result(QSqlQuery& q) {
     // Qt 6 names the registered type after the struct, older builds after the typedef.
     const char* type = handle.isValid() ? handle.typeName() : "";
     if (qstrcmp(type, "MYSQL_RES*") != 0 && qstrcmp(type, "st_mysql_res*") != 0)
-        throw DbError(0, u"Sürücünün sonuç kümesine ulaşılamadı (%1)."_s.arg(QLatin1StringView(type)));
+        throw DbError(0,
+                      u"Sürücünün sonuç kümesine ulaşılamadı (%1)."_s.arg(QLatin1StringView(type)));
     return *static_cast<MYSQL_RES* const*>(handle.constData());
 }
 
@@ -80,7 +81,8 @@ void ResultSet::clear() {
 void ResultSet::read_from(QSqlQuery& q) {
     clear();
     MYSQL_RES* res = stored_result(q);
-    if (!res) return;
+    if (!res)
+        return;
     const unsigned columns = mysql_num_fields(res);
     const MYSQL_FIELD* fields = mysql_fetch_fields(res);
     for (unsigned i = 0; i < columns; ++i) {
@@ -115,7 +117,8 @@ void ResultSet::read_from(QSqlQuery& q) {
     while (MYSQL_ROW row = mysql_fetch_row(res)) {
         for (unsigned i = 0; i < columns; ++i, ++k) {
             const qsizetype length = m_offsets[k + 1] - m_offsets[k];
-            if (length > 0) std::memcpy(out + m_offsets[k], row[i], static_cast<size_t>(length));
+            if (length > 0)
+                std::memcpy(out + m_offsets[k], row[i], static_cast<size_t>(length));
         }
     }
     m_rows = static_cast<int>(rows);
@@ -131,25 +134,36 @@ QByteArrayView ResultSet::bytes(int row, int column) const {
 }
 
 QString ResultSet::text(int row, int column) const {
-    if (is_null(row, column)) return {};
-    if (m_kinds[static_cast<size_t>(column)] == Kind::Bytes) return QString::fromLatin1(bytes(row, column));
+    if (is_null(row, column))
+        return {};
+    if (m_kinds[static_cast<size_t>(column)] == Kind::Bytes)
+        return QString::fromLatin1(bytes(row, column));
     return QString::fromUtf8(bytes(row, column));
 }
 
 QVariant ResultSet::value(int row, int column) const {
-    if (is_null(row, column)) return {};
+    if (is_null(row, column))
+        return {};
     const QByteArrayView cell = bytes(row, column);
     const auto latin1 = [&cell] { return QString::fromLatin1(cell); };
     switch (m_kinds[static_cast<size_t>(column)]) {
-        case Kind::Integer: return cell.toLongLong();
-        case Kind::Unsigned: return cell.toULongLong();
-        case Kind::Real: return cell.toDouble();
-        case Kind::Bytes: return cell.toByteArray();
-        case Kind::Date: return QDate::fromString(latin1(), Qt::ISODate);
-        case Kind::DateTime: return QDateTime::fromString(latin1().replace(u' ', u'T'), Qt::ISODateWithMs);
-        case Kind::Time: return QTime::fromString(latin1(), Qt::ISODateWithMs);
+        case Kind::Integer:
+            return cell.toLongLong();
+        case Kind::Unsigned:
+            return cell.toULongLong();
+        case Kind::Real:
+            return cell.toDouble();
+        case Kind::Bytes:
+            return cell.toByteArray();
+        case Kind::Date:
+            return QDate::fromString(latin1(), Qt::ISODate);
+        case Kind::DateTime:
+            return QDateTime::fromString(latin1().replace(u' ', u'T'), Qt::ISODateWithMs);
+        case Kind::Time:
+            return QTime::fromString(latin1(), Qt::ISODateWithMs);
         case Kind::Decimal:
-        case Kind::Text: return QString::fromUtf8(cell);
+        case Kind::Text:
+            return QString::fromUtf8(cell);
     }
     return {};
 }

@@ -23,7 +23,17 @@ namespace kora {
 // strings as QByteArray, other text as QString, SQL NULL as an invalid QVariant.
 class ResultSet {
 public:
-    enum class Kind : std::uint8_t { Integer, Unsigned, Decimal, Real, Text, Bytes, Date, DateTime, Time };
+    enum class Kind : std::uint8_t {
+        Integer,
+        Unsigned,
+        Decimal,
+        Real,
+        Text,
+        Bytes,
+        Date,
+        DateTime,
+        Time
+    };
 
     // Takes the stored result of the statement `q` has just executed.
     void read_from(QSqlQuery& q);

@@ -143,6 +143,13 @@ void Settings::set_parola(const QString& value) {
     set(u"kurulum/parola"_s, value);
 }
 
+QString Settings::guncelleme_acik_anahtari() const {
+    return text(u"kurulum/guncelleme_acik_anahtari"_s, QString());
+}
+void Settings::set_guncelleme_acik_anahtari(const QString& value) {
+    set(u"kurulum/guncelleme_acik_anahtari"_s, value);
+}
+
 QString Settings::gizli_menuler() const {
     return text(u"kurulum/gizli_menuler"_s, u"H"_s);
 }

@@ -92,6 +92,10 @@ public:
     void set_baglanti_anahtari(const QString& value);
     QString parola() const;
     void set_parola(const QString& value);
+    // Base64 of the raw 32-byte Ed25519 public key that update packages must be signed
+    // with. Empty (the default) refuses every update.
+    QString guncelleme_acik_anahtari() const;
+    void set_guncelleme_acik_anahtari(const QString& value);
     // "E" or "H": whether the menu entries that the delivered main window hides are shown.
     QString gizli_menuler() const;
     void set_gizli_menuler(const QString& value);

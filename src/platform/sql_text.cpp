@@ -5,8 +5,12 @@ namespace kora {
 
 namespace {
 
-bool is_name_start(QChar c) { return c.isLetter() || c == u'_'; }
-bool is_name_char(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool is_name_start(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool is_name_char(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // Walks the text once; for every parameter calls on_param(start, length, name) and for every
 // other stretch of text on_text(start, length). Quoted text and comments are plain text.
@@ -39,7 +43,8 @@ void scan(const QString& sql, OnText on_text, OnParam on_param) {
         }
         if (c == u'#' || (c == u'-' && i + 1 < n && sql[i + 1] == u'-' &&
                           (i + 2 >= n || sql[i + 2].isSpace()))) {
-            while (i < n && sql[i] != u'\n') ++i;
+            while (i < n && sql[i] != u'\n')
+                ++i;
             continue;
         }
         if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
@@ -49,7 +54,8 @@ void scan(const QString& sql, OnText on_text, OnParam on_param) {
         }
         if (c == u':' && i + 1 < n && is_name_start(sql[i + 1]) && (i == 0 || sql[i - 1] != u':')) {
             qsizetype j = i + 1;
-            while (j < n && is_name_char(sql[j])) ++j;
+            while (j < n && is_name_char(sql[j]))
+                ++j;
             on_text(text_start, i - text_start);
             on_param(i, j - i, sql.mid(i + 1, j - i - 1).toLower());
             i = j;
@@ -72,13 +78,15 @@ QString code_only(const QString& sql) {
         if (c == u'\'' || c == u'"' || c == u'`') {
             const QChar quote = c;
             ++i;
-            while (i < n && sql[i] != quote) i += (sql[i] == u'\\' && quote != u'`') ? 2 : 1;
+            while (i < n && sql[i] != quote)
+                i += (sql[i] == u'\\' && quote != u'`') ? 2 : 1;
             ++i;
             out += u' ';
             continue;
         }
         if (c == u'#' || (c == u'-' && i + 1 < n && sql[i + 1] == u'-')) {
-            while (i < n && sql[i] != u'\n') ++i;
+            while (i < n && sql[i] != u'\n')
+                ++i;
             out += u' ';
             continue;
         }
@@ -101,7 +109,8 @@ QStringList parameter_names(const QString& sql) {
     scan(
         sql, [](qsizetype, qsizetype) {},
         [&](qsizetype, qsizetype, const QString& name) {
-            if (!names.contains(name)) names.append(name);
+            if (!names.contains(name))
+                names.append(name);
         });
     return names;
 }
@@ -119,11 +128,14 @@ QString substitute_parameters(const QString& sql,
 bool is_plain_select(const QString& sql) {
     const QString code = code_only(sql).simplified().toLower();
     QStringView rest(code);
-    while (!rest.isEmpty() && (rest.front() == u'(' || rest.front() == u' ')) rest = rest.mid(1);
-    if (!rest.startsWith(u"select") || (rest.size() > 6 && is_name_char(rest[6]))) return false;
+    while (!rest.isEmpty() && (rest.front() == u'(' || rest.front() == u' '))
+        rest = rest.mid(1);
+    if (!rest.startsWith(u"select") || (rest.size() > 6 && is_name_char(rest[6])))
+        return false;
     const QString padded = u' ' + code + u' ';
     for (const auto& word : {u" for update", u" lock in share mode", u" into ", u" for share"}) {
-        if (padded.contains(QStringView(word))) return false;
+        if (padded.contains(QStringView(word)))
+            return false;
     }
     return !padded.contains(u';');
 }
@@ -134,14 +146,29 @@ QString quote_sql_value(const QString& value) {
     out += u'\'';
     for (const QChar c : value) {
         switch (c.unicode()) {
-            case u'\\': out += u"\\\\"; break;
-            case u'\'': out += u"\\'"; break;
-            case u'"': out += u"\\\""; break;
-            case 0: out += u"\\0"; break;
-            case u'\n': out += u"\\n"; break;
-            case u'\r': out += u"\\r"; break;
-            case 26: out += u"\\Z"; break;
-            default: out += c;
+            case u'\\':
+                out += u"\\\\";
+                break;
+            case u'\'':
+                out += u"\\'";
+                break;
+            case u'"':
+                out += u"\\\"";
+                break;
+            case 0:
+                out += u"\\0";
+                break;
+            case u'\n':
+                out += u"\\n";
+                break;
+            case u'\r':
+                out += u"\\r";
+                break;
+            case 26:
+                out += u"\\Z";
+                break;
+            default:
+                out += c;
         }
     }
     out += u'\'';

@@ -18,19 +18,28 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent), m_view(new QWeb
     connect(m_view, &QWebEngineView::loadFinished, this, &WebView::load_finished);
 }
 
-void WebEngineView::navigate(const QUrl& url) { m_view->load(url); }
+void WebEngineView::navigate(const QUrl& url) {
+    m_view->load(url);
+}
 
-void WebEngineView::set_html(const QString& html, const QUrl& base) { m_view->setHtml(html, base); }
+void WebEngineView::set_html(const QString& html, const QUrl& base) {
+    m_view->setHtml(html, base);
+}
 
-QUrl WebEngineView::url() const { return m_view->url(); }
+QUrl WebEngineView::url() const {
+    return m_view->url();
+}
 
 void WebEngineView::run_script(const QString& script, std::function<void(const QVariant&)> done) {
     m_view->page()->runJavaScript(script, [done = std::move(done)](const QVariant& v) {
-        if (done) done(v);
+        if (done)
+            done(v);
     });
 }
 
-void WebEngineView::find_text(const QString& text) { m_view->findText(text); }
+void WebEngineView::find_text(const QString& text) {
+    m_view->findText(text);
+}
 
 void WebEngineView::print_preview() {
     QPrinter printer(QPrinter::HighResolution);

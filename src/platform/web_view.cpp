@@ -13,10 +13,13 @@ WebViewFactory& factory() {
 }  // namespace
 
 WebView* create_web_view(QWidget* parent) {
-    if (!factory()) throw std::logic_error("no web view factory installed");
+    if (!factory())
+        throw std::logic_error("no web view factory installed");
     return factory()(parent);
 }
 
-void set_web_view_factory(WebViewFactory f) { factory() = std::move(f); }
+void set_web_view_factory(WebViewFactory f) {
+    factory() = std::move(f);
+}
 
 }  // namespace kora

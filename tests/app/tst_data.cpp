@@ -29,7 +29,8 @@ class Thrower : public QObject {
 public:
     std::function<void()> action;
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) action();
+        if (e->type() == QEvent::User)
+            action();
         return QObject::event(e);
     }
 };
@@ -83,7 +84,8 @@ void TestData::init() {
     m_data = std::make_unique<Tdata>(*m_settings, m_context, m_remote);
     m_data->set_poller_timer(&m_poller);
     m_poller.stop();
-    KoraApplication::set_error_handler([this](const std::exception& e) { m_data->handle_error(e); });
+    KoraApplication::set_error_handler(
+        [this](const std::exception& e) { m_data->handle_error(e); });
 }
 
 void TestData::cleanup() {
@@ -96,23 +98,27 @@ void TestData::cleanup() {
 void TestData::error_handler_table_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("404 exact") << u"HTTP/1.1 404 Not Found"_s
-                               << u"bilgi: Bağlantı Dosyası Bulunamadı.Lütfen Kora İle Görüşünüz !"_s;
+    QTest::newRow("404 exact")
+        << u"HTTP/1.1 404 Not Found"_s
+        << u"bilgi: Bağlantı Dosyası Bulunamadı.Lütfen Kora İle Görüşünüz !"_s;
     QTest::newRow("404 with blanks")
         << u"  HTTP/1.1 404 Not Found \r\n"_s
         << u"bilgi: Bağlantı Dosyası Bulunamadı.Lütfen Kora İle Görüşünüz !"_s;
     QTest::newRow("404 among other text")
         << u"Sunucu: HTTP/1.1 404 Not Found"_s
         << u"hata: Hata     : DbError\nAçıklama : Sunucu: HTTP/1.1 404 Not Found"_s;
-    QTest::newRow("access denied") << u"#28000Access denied for user 'X'@'127.0.0.1' (using password: YES)"_s
-                                   << u"bilgi: Geçersiz Kullanıcı !"_s;
+    QTest::newRow("access denied")
+        << u"#28000Access denied for user 'X'@'127.0.0.1' (using password: YES)"_s
+        << u"bilgi: Geçersiz Kullanıcı !"_s;
     QTest::newRow("too many, trailing blank")
         << u"Too many connections "_s
         << u"olumcul: Internet Bağlantınız Koptu. Program Kapatılacaktır. Lütfen Tekrar Giriş Yapınız !"_s;
     QTest::newRow("too many, full stop")
-        << u"Too many connections."_s << u"hata: Hata     : DbError\nAçıklama : Too many connections."_s;
-    QTest::newRow("anything else") << u"Table 'kora.yok' doesn't exist"_s
-                                   << u"hata: Hata     : DbError\nAçıklama : Table 'kora.yok' doesn't exist"_s;
+        << u"Too many connections."_s
+        << u"hata: Hata     : DbError\nAçıklama : Too many connections."_s;
+    QTest::newRow("anything else")
+        << u"Table 'kora.yok' doesn't exist"_s
+        << u"hata: Hata     : DbError\nAçıklama : Table 'kora.yok' doesn't exist"_s;
 }
 
 void TestData::error_handler_table() {
@@ -127,8 +133,10 @@ void TestData::errors_escaping_event_handlers_reach_the_handler() {
     thrower.action = [] { throw RemoteConfigError("HTTP/1.1 500 Internal Server Error"); };
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
-    QCOMPARE(m_messages->take(),
-             QStringList{u"hata: Hata     : RemoteConfigError\nAçıklama : HTTP/1.1 500 Internal Server Error"_s});
+    QCOMPARE(
+        m_messages->take(),
+        QStringList{
+            u"hata: Hata     : RemoteConfigError\nAçıklama : HTTP/1.1 500 Internal Server Error"_s});
 
     // A database error raised inside a handler keeps its class and message.
     thrower.action = [this] { Query(m_data->MyConnection1, u"select yok from ayarlar"_s).open(); };
@@ -137,7 +145,8 @@ void TestData::errors_escaping_event_handlers_reach_the_handler() {
     QCoreApplication::processEvents();
     const QStringList shown = m_messages->take();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].startsWith(u"hata: Hata     : DbError\nAçıklama : Unknown column 'yok'"_s), qPrintable(shown[0]));
+    QVERIFY2(shown[0].startsWith(u"hata: Hata     : DbError\nAçıklama : Unknown column 'yok'"_s),
+             qPrintable(shown[0]));
 }
 
 void TestData::connect_routine_opens_the_dealer_session() {
@@ -162,9 +171,12 @@ void TestData::connect_routine_failures_data() {
 
 void TestData::connect_routine_failures() {
     QFETCH(QString, broken);
-    if (broken == u"parola"_s) m_settings->set_parola(u"yanlis!!"_s);
-    if (broken == u"veritabani"_s) m_settings->set_veritabani(m_settings->veritabani().left(37));
-    if (broken == u"iw"_s) m_context.server_address.clear();
+    if (broken == u"parola"_s)
+        m_settings->set_parola(u"yanlis!!"_s);
+    if (broken == u"veritabani"_s)
+        m_settings->set_veritabani(m_settings->veritabani().left(37));
+    if (broken == u"iw"_s)
+        m_context.server_address.clear();
     m_data->connect_to_server(u"B0001"_s);
     QCOMPARE(m_messages->take(), QStringList{u"bilgi: Bağlantı Kurulamadı !"_s});
     QVERIFY(!m_data->MyConnection1.connected());
@@ -174,7 +186,8 @@ void TestData::unknown_code_then_next_query_says_invalid_user() {
     m_data->connect_to_server(u"BILINMEYEN"_s);
     QCOMPARE(m_messages->take(), QStringList{u"bilgi: Bağlantı Kurulamadı !"_s});
     try {
-        Query(m_data->MyConnection1, u"select versiyon,url,resim_klasoru from ayarlar limit 1"_s).open();
+        Query(m_data->MyConnection1, u"select versiyon,url,resim_klasoru from ayarlar limit 1"_s)
+            .open();
         QFAIL("the query should fail");
     } catch (const std::exception& e) {
         m_data->handle_error(e);
@@ -189,10 +202,12 @@ void TestData::after_connect_data() {
     QTest::addColumn<bool>("poller_on");
     QTest::addColumn<int>("fetches");
     QTest::newRow("login phase") << false << u"1"_s << QStringList{} << false << 0;
-    QTest::newRow("switch 1") << true << u"1"_s << QStringList{u"olumcul: Bağlantı Hatası"_s} << false << 1;
+    QTest::newRow("switch 1") << true << u"1"_s << QStringList{u"olumcul: Bağlantı Hatası"_s}
+                              << false << 1;
     QTest::newRow("switch 0") << true << u"0"_s << QStringList{} << true << 1;
     QTest::newRow("unreadable") << true << QString()
-                                << QStringList{u"bilgi: Bağlantı Dosyası Yenilenemedi !"_s} << true << 1;
+                                << QStringList{u"bilgi: Bağlantı Dosyası Yenilenemedi !"_s} << true
+                                << 1;
 }
 
 void TestData::after_connect() {

@@ -82,7 +82,8 @@ void TestConnection::initTestCase() {
 
 void TestConnection::open_dealer(Connection& c, EventLog* log) {
     c.settings() = TestServer::user_settings(u"B0001"_s, m_db);
-    if (log) log->attach(c);
+    if (log)
+        log->attach(c);
     c.connect();
 }
 
@@ -184,7 +185,8 @@ void TestConnection::blob_round_trip() {
     Connection c;
     open_dealer(c);
     QByteArray bytes;
-    for (int i = 0; i < 256; ++i) bytes.append(static_cast<char>(i));
+    for (int i = 0; i < 256; ++i)
+        bytes.append(static_cast<char>(i));
     bytes += bytes;
     Query insert(c, u"insert into deneme (metin, veri) values ('blob', :d_veri)"_s);
     insert.bind(u"d_veri"_s, bytes).exec();
@@ -262,8 +264,8 @@ void TestConnection::killed_session_data() {
     QTest::addColumn<bool>("in_transaction");
     QTest::addColumn<bool>("succeeds");
     QTest::newRow("select is sent again") << u"select 5"_s << false << true;
-    QTest::newRow("insert is not") << u"insert into deneme (metin) values ('x')"_s << false
-                                   << false;
+    QTest::newRow("insert is not")
+        << u"insert into deneme (metin) values ('x')"_s << false << false;
     QTest::newRow("select inside a transaction is not") << u"select 5"_s << true << false;
 }
 
@@ -274,7 +276,8 @@ void TestConnection::killed_session() {
     Connection c;
     EventLog log;
     open_dealer(c, &log);
-    if (in_transaction) c.start_transaction();
+    if (in_transaction)
+        c.start_transaction();
     const qint64 before = c.session_id();
     Query(*m_admin, u"KILL "_s + QString::number(before)).exec();
     log.events.clear();

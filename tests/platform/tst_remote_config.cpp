@@ -34,15 +34,17 @@ private:
 };
 
 QByteArray http(const QByteArray& status, const QByteArray& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 const QByteArray sample =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kora>\n  <sirket>\n    <baslik>x</baslik>\n"
     "    <item><dis_ip>AB12</dis_ip><ic_ip>CD34</ic_ip><islem_tipi>0</islem_tipi>"
     "<ip_yenilensinmi>H</ip_yenilensinmi><hat_giderse>1</hat_giderse></item>\n"
-    "    <item><hat_giderse>0</hat_giderse></item>\n  </sirket>\n  <item><dis_ip>NO</dis_ip></item>\n"
+    "    <item><hat_giderse>0</hat_giderse></item>\n  </sirket>\n  "
+    "<item><dis_ip>NO</dis_ip></item>\n"
     "</kora>\n";
 
 }  // namespace
@@ -71,7 +73,8 @@ void TestRemoteConfig::refuses_documents_off_the_path_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("item only under the second child")
         << QByteArray("<a><b/><c><item><dis_ip>X</dis_ip></item></c></a>");
-    QTest::newRow("item directly under the root") << QByteArray("<a><item><dis_ip>X</dis_ip></item></a>");
+    QTest::newRow("item directly under the root")
+        << QByteArray("<a><item><dis_ip>X</dis_ip></item></a>");
 }
 
 void TestRemoteConfig::refuses_documents_off_the_path() {

@@ -98,6 +98,7 @@ void TestSettings::defaults_when_file_is_missing() {
     QCOMPARE(s.ortak_sifre(), QString());
     QCOMPARE(s.baglanti_anahtari(), QString());
     QCOMPARE(s.parola(), QString());
+    QCOMPARE(s.guncelleme_acik_anahtari(), QString());
     QCOMPARE(s.gizli_menuler(), u"H"_s);
 
     // Reading alone leaves no file behind.
@@ -126,6 +127,7 @@ void TestSettings::every_key_round_trips_in_its_section() {
         s.set_ortak_sifre(u"CD02"_s);
         s.set_baglanti_anahtari(u"il/mNqcc0xsnX9+gcH9mPKHO5XY9KG0P/sypaySNCfQ="_s);
         s.set_parola(u"Kr8xP2qa"_s);
+        s.set_guncelleme_acik_anahtari(u"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="_s);
         s.set_gizli_menuler(u"E"_s);
         QVERIFY(s.sync());
     }
@@ -150,6 +152,7 @@ void TestSettings::every_key_round_trips_in_its_section() {
     QCOMPARE(r->ortak_sifre(), u"CD02"_s);
     QCOMPARE(r->baglanti_anahtari(), u"il/mNqcc0xsnX9+gcH9mPKHO5XY9KG0P/sypaySNCfQ="_s);
     QCOMPARE(r->parola(), u"Kr8xP2qa"_s);
+    QCOMPARE(r->guncelleme_acik_anahtari(), u"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="_s);
     QCOMPARE(r->gizli_menuler(), u"E"_s);
 
     const auto sections = sections_of(kora::Settings::file_name(m_dir->path()));
@@ -160,9 +163,9 @@ void TestSettings::every_key_round_trips_in_its_section() {
                           u"plasiyer_kodu"_s, u"sifre"_s, u"sifremi_hatirla"_s}));
     QCOMPARE(sections[u"kurulum"_s].keys(),
              (QStringList{u"baglanti_anahtari"_s, u"destek_posta"_s, u"gizli_menuler"_s,
-                          u"odeme_sitesi"_s, u"ortak_sifre"_s, u"parola"_s, u"rapor_portu"_s,
-                          u"terminal_no"_s, u"veritabani"_s, u"veritabani_portu"_s,
-                          u"yapimci_sitesi"_s}));
+                          u"guncelleme_acik_anahtari"_s, u"odeme_sitesi"_s, u"ortak_sifre"_s,
+                          u"parola"_s, u"rapor_portu"_s, u"terminal_no"_s, u"veritabani"_s,
+                          u"veritabani_portu"_s, u"yapimci_sitesi"_s}));
     // Numbers are plain numbers and Turkish letters plain UTF-8, as a deployer would type them.
     QCOMPARE(sections[u"kurulum"_s][u"terminal_no"_s], u"17"_s);
     QCOMPARE(sections[u"ayarlar"_s][u"bayi_kodu"_s], u"120.01.ŞĞ"_s);

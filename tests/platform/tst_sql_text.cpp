@@ -22,21 +22,21 @@ void TestSqlText::names_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("call") << u"call pr_cari_ac(:d_deger)"_s << QStringList{u"d_deger"_s};
-    QTest::newRow("repeated, case") << u"select :d_a, :D_A, :d_b"_s
-                                    << QStringList{u"d_a"_s, u"d_b"_s};
+    QTest::newRow("repeated, case")
+        << u"select :d_a, :D_A, :d_b"_s << QStringList{u"d_a"_s, u"d_b"_s};
     QTest::newRow("colon in string") << u"select '10:30', :d_x"_s << QStringList{u"d_x"_s};
-    QTest::newRow("escaped quote in string") << u"select 'it\\'s :d_no', :d_yes"_s
-                                             << QStringList{u"d_yes"_s};
-    QTest::newRow("doubled quote in string") << u"select 'a'':d_no', :d_yes"_s
-                                             << QStringList{u"d_yes"_s};
+    QTest::newRow("escaped quote in string")
+        << u"select 'it\\'s :d_no', :d_yes"_s << QStringList{u"d_yes"_s};
+    QTest::newRow("doubled quote in string")
+        << u"select 'a'':d_no', :d_yes"_s << QStringList{u"d_yes"_s};
     QTest::newRow("double quoted") << u"select \":d_no\", :d_yes"_s << QStringList{u"d_yes"_s};
     QTest::newRow("backquoted") << u"select `:d_no` from t where a=:d_yes"_s
                                 << QStringList{u"d_yes"_s};
-    QTest::newRow("line comments") << u"select 1 -- :d_no\n, :d_yes # :d_no2\n"_s
-                                   << QStringList{u"d_yes"_s};
+    QTest::newRow("line comments")
+        << u"select 1 -- :d_no\n, :d_yes # :d_no2\n"_s << QStringList{u"d_yes"_s};
     QTest::newRow("block comment") << u"select /* :d_no */ :d_yes"_s << QStringList{u"d_yes"_s};
-    QTest::newRow("assignment is not a parameter") << u"set @a := 1, @b=:d_b"_s
-                                                   << QStringList{u"d_b"_s};
+    QTest::newRow("assignment is not a parameter")
+        << u"set @a := 1, @b=:d_b"_s << QStringList{u"d_b"_s};
     QTest::newRow("double colon") << u"select a::d_no"_s << QStringList{};
     QTest::newRow("unterminated string") << u"select ':d_no"_s << QStringList{};
     QTest::newRow("minus minus without blank") << u"select 5--:d_x"_s << QStringList{u"d_x"_s};

@@ -83,20 +83,40 @@ void TestLoginSchema::who_may_open_which_dealer() {
     Query q(as(user), u"call pr_cari_ac(:d_deger)"_s);
     q.bind(u"d_deger"_s, artis_of(dealer)).open();
     QCOMPARE(q.row_count(), opens ? 1 : 0);
-    if (opens) QCOMPARE(q.text(u"cari_kodu"_s), dealer);
+    if (opens)
+        QCOMPARE(q.text(u"cari_kodu"_s), dealer);
 }
 
 void TestLoginSchema::opened_dealer_row_carries_every_context_column() {
     Query q(as(u"B0001"_s), u"call pr_cari_ac(:d_deger)"_s);
     q.bind(u"d_deger"_s, artis_of(u"B0001"_s)).open();
     QCOMPARE(q.row_count(), 1);
-    const QStringList columns{
-        u"artis"_s, u"cari_kodu"_s, u"unvani"_s, u"web_cari_kodu"_s, u"cari_tahsilat_problem_id"_s,
-        u"kampanya"_s, u"iskonto"_s, u"paket_cari_id"_s, u"cari_bolge_id"_s, u"cari_mensei_id"_s,
-        u"tek_sepetmi"_s, u"msn"_s, u"ozel_kod5"_s, u"dis_plasiyer_kodu"_s, u"dis_plasiyer_artis"_s,
-        u"dis_plasiyer_adi"_s, u"ic_plasiyer_artis"_s, u"ic_plasiyer_kodu"_s, u"ic_plasiyer_adi"_s,
-        u"ulke_kodu"_s, u"musteri_grup_kodu1"_s, u"abone_bilgisi"_s, u"oem_giris"_s, u"aktif_pasif"_s};
-    for (const QString& c : columns) QVERIFY2(q.has_field(c), qPrintable(c));
+    const QStringList columns{u"artis"_s,
+                              u"cari_kodu"_s,
+                              u"unvani"_s,
+                              u"web_cari_kodu"_s,
+                              u"cari_tahsilat_problem_id"_s,
+                              u"kampanya"_s,
+                              u"iskonto"_s,
+                              u"paket_cari_id"_s,
+                              u"cari_bolge_id"_s,
+                              u"cari_mensei_id"_s,
+                              u"tek_sepetmi"_s,
+                              u"msn"_s,
+                              u"ozel_kod5"_s,
+                              u"dis_plasiyer_kodu"_s,
+                              u"dis_plasiyer_artis"_s,
+                              u"dis_plasiyer_adi"_s,
+                              u"ic_plasiyer_artis"_s,
+                              u"ic_plasiyer_kodu"_s,
+                              u"ic_plasiyer_adi"_s,
+                              u"ulke_kodu"_s,
+                              u"musteri_grup_kodu1"_s,
+                              u"abone_bilgisi"_s,
+                              u"oem_giris"_s,
+                              u"aktif_pasif"_s};
+    for (const QString& c : columns)
+        QVERIFY2(q.has_field(c), qPrintable(c));
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 999}) {
         QVERIFY(q.has_field(u"hizli_arama_aktifmi%1"_s.arg(n)));
         QVERIFY(q.has_field(u"sepet_bilgilendirme_aktifmi%1"_s.arg(n)));
@@ -124,12 +144,14 @@ void TestLoginSchema::dealer_login_statement_per_workstation() {
     QFETCH(int, terminal);
     QFETCH(QString, password);
     QFETCH(int, rows);
-    Query q(as(code),
-            u"select artis,plasiyermi,aktif_pasif from cari where (cari_kodu=:d_kodu) and (sifre%1=md5(:d_sifre))"_s
-                .arg(terminal));
+    Query q(
+        as(code),
+        u"select artis,plasiyermi,aktif_pasif from cari where (cari_kodu=:d_kodu) and (sifre%1=md5(:d_sifre))"_s
+            .arg(terminal));
     q.bind(u"d_kodu"_s, code).bind(u"d_sifre"_s, password).open();
     QCOMPARE(q.row_count(), rows);
-    if (rows) QCOMPARE(q.text(u"plasiyermi"_s), code.startsWith(u'P') ? u"E"_s : u"H"_s);
+    if (rows)
+        QCOMPARE(q.text(u"plasiyermi"_s), code.startsWith(u'P') ? u"E"_s : u"H"_s);
 }
 
 void TestLoginSchema::salesperson_login_data() {
@@ -152,7 +174,8 @@ void TestLoginSchema::salesperson_login() {
     Query q(as(session), u"call pr_plasiyer_listesi(:d_kodu,:d_sifre)"_s);
     q.bind(u"d_kodu"_s, code).bind(u"d_sifre"_s, password).open();
     QCOMPARE(q.row_count(), withdrawn.isEmpty() ? 0 : 1);
-    if (withdrawn.isEmpty()) return;
+    if (withdrawn.isEmpty())
+        return;
     QCOMPARE(q.text(u"yetki_iptalmi"_s), withdrawn);
     for (const QString& c :
          {u"artis"_s, u"plasiyer_kodu"_s, u"plasiyer_adi"_s, u"carilerini_gorebilsinmi"_s,
@@ -169,13 +192,14 @@ void TestLoginSchema::opening_settings() {
     Query q(as(u"B0002"_s), u"call pr_ayarlar_acilis"_s);
     q.open();
     QCOMPARE(q.row_count(), 1);
-    for (const QString& c : {u"odeme_tipi1"_s, u"program_acilis_mesaji"_s,
-                             u"sistem_girisi_durduruldumu"_s, u"sistem_durdurma_mesaji"_s,
-                             u"haberler_sayfasi"_s}) {
+    for (const QString& c :
+         {u"odeme_tipi1"_s, u"program_acilis_mesaji"_s, u"sistem_girisi_durduruldumu"_s,
+          u"sistem_durdurma_mesaji"_s, u"haberler_sayfasi"_s}) {
         QVERIFY2(q.has_field(c), qPrintable(c));
     }
     QCOMPARE(q.text(u"sistem_girisi_durduruldumu"_s), u"H"_s);
-    Query v(as(u"B0002"_s), u"select versiyon,url,resim_klasoru,sepet_gonderme_aktifmi from ayarlar limit 1"_s);
+    Query v(as(u"B0002"_s),
+            u"select versiyon,url,resim_klasoru,sepet_gonderme_aktifmi from ayarlar limit 1"_s);
     v.open();
     QCOMPARE(v.text(u"versiyon"_s), u"2.1"_s);
 }
@@ -190,7 +214,8 @@ void TestLoginSchema::web_codes_decode_only_with_the_secret() {
             Query q(as(user), u"select fn_web_cari_kod_sifrele(:d_deger) sonuc"_s);
             q.bind(u"d_deger"_s, text).open();
             const QString code = q.text(u"sonuc"_s);
-            QVERIFY2(QRegularExpression(u"^[A-Za-z0-9_-]+$"_s).match(code).hasMatch(), qPrintable(code));
+            QVERIFY2(QRegularExpression(u"^[A-Za-z0-9_-]+$"_s).match(code).hasMatch(),
+                     qPrintable(code));
             const WebCode expected{user, text};
             QCOMPARE(decode_web_code(code, secret), std::optional<WebCode>(expected));
             QCOMPARE(encode_web_code(expected, secret), code);  // the site's links match
@@ -215,10 +240,13 @@ void TestLoginSchema::roles_keep_secrets_and_master_data_away_data() {
     QTest::newRow("dealer reads the secret") << u"B0001"_s << u"select * from kora_gizli"_s;
     QTest::newRow("salesperson reads the secret") << u"P01"_s << u"select * from kora_gizli"_s;
     QTest::newRow("dealer reads salespeople") << u"B0001"_s << u"select * from plasiyer"_s;
-    QTest::newRow("dealer reads other columns of cari") << u"B0001"_s << u"select unvani from cari"_s;
+    QTest::newRow("dealer reads other columns of cari")
+        << u"B0001"_s << u"select unvani from cari"_s;
     QTest::newRow("dealer changes cari") << u"B0001"_s << u"update cari set iskonto=99"_s;
-    QTest::newRow("salesperson changes ayarlar") << u"P01"_s << u"update ayarlar set versiyon='9'"_s;
-    QTest::newRow("dealer calls the right check") << u"B0001"_s << u"select fn_oturum_cari_yetkisi(2)"_s;
+    QTest::newRow("salesperson changes ayarlar")
+        << u"P01"_s << u"update ayarlar set versiyon='9'"_s;
+    QTest::newRow("dealer calls the right check")
+        << u"B0001"_s << u"select fn_oturum_cari_yetkisi(2)"_s;
 }
 
 void TestLoginSchema::roles_keep_secrets_and_master_data_away() {

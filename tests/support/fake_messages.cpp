@@ -3,9 +3,13 @@
 
 namespace kora::test {
 
-FakeMessages::FakeMessages() { set_messages(this); }
+FakeMessages::FakeMessages() {
+    set_messages(this);
+}
 
-FakeMessages::~FakeMessages() { set_messages(nullptr); }
+FakeMessages::~FakeMessages() {
+    set_messages(nullptr);
+}
 
 bool FakeMessages::question(const QString& text) {
     record(u"soru", text);

@@ -5,7 +5,8 @@ namespace kora::test {
 
 RemoteConfig FakeRemoteConfig::fetch() {
     ++m_fetches;
-    if (!m_config) throw RemoteConfigError("HTTP/1.1 404 Not Found");
+    if (!m_config)
+        throw RemoteConfigError("HTTP/1.1 404 Not Found");
     return *m_config;
 }
 

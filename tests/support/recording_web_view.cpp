@@ -17,9 +17,11 @@ void RecordingWebView::set_html(const QString& html, const QUrl& base) {
     emit load_finished(true);
 }
 
-void RecordingWebView::run_script(const QString& script, std::function<void(const QVariant&)> done) {
+void RecordingWebView::run_script(const QString& script,
+                                  std::function<void(const QVariant&)> done) {
     m_scripts.append(script);
-    if (done) done(m_script_answer);
+    if (done)
+        done(m_script_answer);
 }
 
 RecordingWebViews::RecordingWebViews() {
@@ -30,19 +32,23 @@ RecordingWebViews::RecordingWebViews() {
     });
 }
 
-RecordingWebViews::~RecordingWebViews() { set_web_view_factory(nullptr); }
+RecordingWebViews::~RecordingWebViews() {
+    set_web_view_factory(nullptr);
+}
 
 QList<RecordingWebView*> RecordingWebViews::views() const {
     QList<RecordingWebView*> out;
     for (const auto& v : m_views) {
-        if (v) out.append(v.data());
+        if (v)
+            out.append(v.data());
     }
     return out;
 }
 
 QList<QUrl> RecordingWebViews::navigated() const {
     QList<QUrl> out;
-    for (const auto* v : views()) out += v->m_navigated;
+    for (const auto* v : views())
+        out += v->m_navigated;
     return out;
 }
 

@@ -58,9 +58,11 @@ void TcpProxy::loop() {
         std::vector<pollfd> fds{{m_listen_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         for (const Pair& p : pairs) {
             fds.push_back({p.client, POLLIN, 0});
-            if (p.server >= 0) fds.push_back({p.server, POLLIN, 0});
+            if (p.server >= 0)
+                fds.push_back({p.server, POLLIN, 0});
         }
-        if (::poll(fds.data(), fds.size(), 200) < 0) continue;
+        if (::poll(fds.data(), fds.size(), 200) < 0)
+            continue;
         if (fds[0].revents & POLLIN) {
             const int client = ::accept(m_listen_fd, nullptr, nullptr);
             if (client >= 0) {
@@ -101,17 +103,20 @@ void TcpProxy::loop() {
                     gone = ::write(p.client, buffer, static_cast<size_t>(n)) != n;
                 }
             }
-            if (gone) closed.push_back(i);
+            if (gone)
+                closed.push_back(i);
         }
         for (auto it = closed.rbegin(); it != closed.rend(); ++it) {
             ::close(pairs[*it].client);
-            if (pairs[*it].server >= 0) ::close(pairs[*it].server);
+            if (pairs[*it].server >= 0)
+                ::close(pairs[*it].server);
             pairs.erase(pairs.begin() + static_cast<long>(*it));
         }
     }
     for (const Pair& p : pairs) {
         ::close(p.client);
-        if (p.server >= 0) ::close(p.server);
+        if (p.server >= 0)
+            ::close(p.server);
     }
 }
 

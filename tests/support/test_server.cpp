@@ -17,29 +17,41 @@ namespace kora::test {
 namespace {
 QString env(const char* name) {
     const QString value = QProcessEnvironment::systemEnvironment().value(QString::fromLatin1(name));
-    if (value.isEmpty()) throw std::runtime_error(std::string("environment variable missing: ") + name);
+    if (value.isEmpty())
+        throw std::runtime_error(std::string("environment variable missing: ") + name);
     return value;
 }
 
 QString read_state_file(const QString& name) {
     QFile f(TestServer::state_dir() + u'/' + name);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + f.fileName().toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + f.fileName().toStdString());
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 }  // namespace
 
-QString TestServer::state_dir() { return env("KORA_TEST_STATE"); }
-QString TestServer::server_script() { return env("KORA_SERVER_SCRIPT"); }
-int TestServer::port() { return read_state_file(u"port"_s).toInt(); }
-QString TestServer::socket() { return state_dir() + u"/mysqld.sock"_s; }
-QString TestServer::shared_password() { return read_state_file(u"secret.ortak_sifre"_s); }
+QString TestServer::state_dir() {
+    return env("KORA_TEST_STATE");
+}
+QString TestServer::server_script() {
+    return env("KORA_SERVER_SCRIPT");
+}
+int TestServer::port() {
+    return read_state_file(u"port"_s).toInt();
+}
+QString TestServer::socket() {
+    return state_dir() + u"/mysqld.sock"_s;
+}
+QString TestServer::shared_password() {
+    return read_state_file(u"secret.ortak_sifre"_s);
+}
 
 void TestServer::create_database(const QString& name, int size) {
     QProcess p;
     p.start(server_script(), {u"load"_s, state_dir(), name, QString::number(size)});
     if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        throw std::runtime_error("loading database " + name.toStdString() + " failed: " +
-                                 p.readAllStandardError().toStdString());
+        throw std::runtime_error("loading database " + name.toStdString() +
+                                 " failed: " + p.readAllStandardError().toStdString());
     }
 }
 
@@ -77,7 +89,8 @@ void TestServer::write_deployment_settings(const QString& folder, const QString&
     Settings s(folder);
     write_deployment(s, {test_pass_phrase(), test_key_text(), database, shared_password(),
                          u"127.0.0.1"_s, port()});
-    if (!s.sync()) throw std::runtime_error("cannot write ayarlar.ini in " + folder.toStdString());
+    if (!s.sync())
+        throw std::runtime_error("cannot write ayarlar.ini in " + folder.toStdString());
 }
 
 }  // namespace kora::test

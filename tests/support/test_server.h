@@ -34,7 +34,9 @@ public:
     // would, so that the program's connect routine reaches `database` on this server.
     static void write_deployment_settings(const QString& folder, const QString& database);
     static QString test_pass_phrase() { return QStringLiteral("Ks7!q2Zr"); }
-    static QByteArray test_key_text() { return QByteArrayLiteral("kora-test-anahtari-0123456789ab"); }
+    static QByteArray test_key_text() {
+        return QByteArrayLiteral("kora-test-anahtari-0123456789ab");
+    }
 };
 
 }  // namespace kora::test

@@ -69,9 +69,9 @@ void TestKoraSifrele::install_writes_what_the_program_reads() {
 void TestKoraSifrele::text_round_trip_through_stdin() {
     const Run locked = tool({u"anahtar"_s, u"--parola"_s, u"p"_s, u"--stdin"_s}, "anahtar\n");
     QCOMPARE(locked.code, 0);
-    const Run cipher = tool({u"metin"_s, u"--parola"_s, u"p"_s, u"--kilitli-anahtar"_s, locked.out,
-                             u"--stdin"_s},
-                            "İĞDIR şube\n");
+    const Run cipher =
+        tool({u"metin"_s, u"--parola"_s, u"p"_s, u"--kilitli-anahtar"_s, locked.out, u"--stdin"_s},
+             "İĞDIR şube\n");
     QCOMPARE(cipher.code, 0);
     QCOMPARE(trim_text(decipher_text(cipher.out, "anahtar")), u"İĞDIR şube"_s);
 }
@@ -83,8 +83,12 @@ void TestKoraSifrele::refusals_data() {
     QTest::newRow("install without port")
         << QStringList{u"kurulum"_s, u"--ini"_s, u"/tmp"_s, u"--parola"_s, u"p"_s};
     QTest::newRow("damaged cipher text")
-        << QStringList{u"coz"_s, u"--parola"_s, u"p"_s, u"--kilitli-anahtar"_s,
-                       u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="_s, u"0102Z"_s};
+        << QStringList{u"coz"_s,
+                       u"--parola"_s,
+                       u"p"_s,
+                       u"--kilitli-anahtar"_s,
+                       u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="_s,
+                       u"0102Z"_s};
 }
 
 void TestKoraSifrele::refusals() {
