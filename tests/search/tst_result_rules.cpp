@@ -178,7 +178,7 @@ void TestResultRules::tab_addresses() {
     c.oem_yetki = u"E"_s;
     c.ulke_kodu = u"TR"_s;
     c.paket_cari_id = 3;
-    const WebCoder code = [](const QString& v) { return u"<"_s + v + u">"_s; };
+    const WebCoder code = [](const QString& v) -> QString { return u"<"_s + v + u">"_s; };
     QCOMPARE(detail_tab_address(tab, row_of(sample_row), c, code).value_or(QString()), address);
 }
 
