@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 #include "platform/result_set.h"
@@ -51,6 +52,8 @@ public:
     bool at_end() const { return m_row >= m_result.row_count(); }
 
     const QStringList& field_names() const { return m_result.names(); }
+    // Hands the rows over (to a memory table of a window); the query is empty afterwards.
+    ResultSet take_result() { return std::exchange(m_result, ResultSet()); }
     bool has_field(const QString& name) const;
     QVariant value(const QString& field) const;
     QVariant value(int column) const;
