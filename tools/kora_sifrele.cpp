@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The deployers' tool: locks a connection key text and enciphers (or, to check, deciphers)
-// the credential texts that a deployment stores in ayarlar.ini. Only `kurulum` writes a
-// settings file, and only its deployment keys; the other commands print.
+// the credential texts that a deployment stores in ayarlar.ini. Only `kurulum` and `ayar`
+// write a settings file, and only their own keys; the other commands print.
 #include "platform/cipher.h"
 #include "platform/cp1254.h"
 #include "platform/deployment.h"
@@ -58,6 +58,7 @@ private:
     QString required(const QCommandLineOption& option, QString (kora::Settings::*from_ini)() const);
     QByteArray unlocked_key();
     int install();
+    int site_settings();
 
     QCommandLineParser m_parser;
     QCommandLineOption m_parola{u"parola"_s, u"Bağlantı anahtarını kilitleyen parola."_s, u"P"_s};
@@ -79,6 +80,11 @@ private:
         u"ortak-sifre-dosyasi"_s,
         u"kurulum: ortak veritabanı şifresinin okunacağı dosya (şifre komut satırına yazılmaz)."_s,
         u"DOSYA"_s};
+    QCommandLineOption m_rapor_portu{u"rapor-portu"_s, u"ayar: rapor sitesinin portu."_s,
+                                     u"PORT"_s};
+    QCommandLineOption m_yapimci_sitesi{u"yapimci-sitesi"_s,
+                                        u"ayar: yapılandırma ve güncelleme belgelerinin sitesi."_s,
+                                        u"ADRES"_s};
     std::optional<kora::Settings> m_settings;
 };
 
@@ -90,10 +96,12 @@ Tool::Tool(const QCoreApplication& app) {
         u"  coz --parola P --kilitli-anahtar L ONALTILIK   şifreli metnin açık halini yazar\n"
         u"  kurulum --ini KLASÖR --parola P --anahtar-metni K --veritabani AD --sunucu ADRES\n"
         u"          --port PORT --ortak-sifre-dosyasi DOSYA   KLASÖR/ayarlar.ini'ye kurulum\n"
-        u"          değerlerini şifreli yazar"_s);
+        u"          değerlerini şifreli yazar\n"
+        u"  ayar --ini KLASÖR [--rapor-portu PORT] [--yapimci-sitesi ADRES]   verilenleri\n"
+        u"          KLASÖR/ayarlar.ini'ye yazar, rapor_portu ve yapimci_sitesi değerlerini basar"_s);
     m_parser.addHelpOption();
     m_parser.addOptions({m_parola, m_anahtar_metni, m_kilitli_anahtar, m_stdin, m_ini, m_veritabani,
-                         m_sunucu, m_port, m_ortak_sifre_dosyasi});
+                         m_sunucu, m_port, m_ortak_sifre_dosyasi, m_rapor_portu, m_yapimci_sitesi});
     m_parser.addPositionalArgument(u"komut"_s, u"anahtar, metin ya da coz"_s);
     m_parser.addPositionalArgument(u"değer"_s, u"metin ve coz için; --stdin ile verilmez"_s,
                                    u"[değer]"_s);
@@ -108,6 +116,9 @@ int Tool::run() {
     const QString command = args.first();
     if (command == u"kurulum") {
         return install();
+    }
+    if (command == u"ayar") {
+        return site_settings();
     }
     if (m_parser.isSet(m_ini)) {
         if (command == u"anahtar") {
@@ -246,6 +257,35 @@ int Tool::install() {
     if (!settings.sync()) {
         throw UsageError{u"yazılamadı: "_s + kora::Settings::file_name(m_parser.value(m_ini))};
     }
+    return 0;
+}
+
+// The report site's port and the maker's site are plain settings, not secrets; the demo
+// writes them once it knows on which port its site answers.
+int Tool::site_settings() {
+    if (!m_parser.isSet(m_ini)) {
+        throw UsageError{u"ayar için --ini gerekli"_s};
+    }
+    if (m_parser.positionalArguments().size() > 1) {
+        throw UsageError{u"fazla argüman: "_s + m_parser.positionalArguments().at(1)};
+    }
+    kora::Settings settings(m_parser.value(m_ini));
+    if (m_parser.isSet(m_rapor_portu)) {
+        bool ok = false;
+        const int port = m_parser.value(m_rapor_portu).toInt(&ok);
+        if (!ok || port <= 0 || port > 65535) {
+            throw UsageError{u"geçersiz port: "_s + m_parser.value(m_rapor_portu)};
+        }
+        settings.set_rapor_portu(port);
+    }
+    if (m_parser.isSet(m_yapimci_sitesi)) {
+        settings.set_yapimci_sitesi(m_parser.value(m_yapimci_sitesi));
+    }
+    if (!settings.sync()) {
+        throw UsageError{u"yazılamadı: "_s + kora::Settings::file_name(m_parser.value(m_ini))};
+    }
+    QTextStream(stdout) << u"rapor_portu="_s << settings.rapor_portu() << u"\nyapimci_sitesi="_s
+                        << settings.yapimci_sitesi() << u'\n';
     return 0;
 }
 

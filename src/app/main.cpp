@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/web_engine_view.h"
+#include "search/search_page_hooks.h"
 #include "shell/dialog_messages.h"
 #include "shell/fiyat_ogrenme.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         QCoreApplication::installTranslator(&qt_texts);
 
     WebEngineView::install();
+    install_search_page();  // before the main window asks for its pages
     KeyringPasswordStore passwords;
     StartupEnvironment env;
     env.program_dir = program_dir;

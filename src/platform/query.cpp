@@ -66,7 +66,7 @@ void Query::exec() {
 
 bool Query::first() {
     m_row = 0;
-    m_started = true;
+    m_started = false;
     return m_result.row_count() > 0;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main window frame and the grid export commands as a user meets them.
+// The grid export commands as a user meets them. (The main window has its own suite.)
 #include <QDomDocument>
 #include <QFile>
 #include <QStandardItemModel>
@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/user_context.h"
-#include "shell/fiyat_ogrenme.h"
 #include "shell/grid_export_commands.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_messages.h"
@@ -20,31 +18,9 @@ using namespace kora::test;
 class TestMainFrame : public QObject {
     Q_OBJECT
 private slots:
-    void closes_only_when_the_user_confirms();
     void export_writes_the_visible_columns();
     void export_failure_and_cancel();
 };
-
-void TestMainFrame::closes_only_when_the_user_confirms() {
-    user_context() = UserContext{};
-    Tfiyat_ogrenme window;
-    int asked = 0;
-    bool answer = false;
-    window.set_exit_question([&](QWidget*) {
-        ++asked;
-        return answer;
-    });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(user_context().main_window_ready);
-    QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
-    QCOMPARE(asked, 0);
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    answer = true;
-    QVERIFY(window.close());
-    QCOMPARE(asked, 2);
-}
 
 void TestMainFrame::export_writes_the_visible_columns() {
     FakeMessages messages;

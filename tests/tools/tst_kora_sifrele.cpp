@@ -38,6 +38,7 @@ class TestKoraSifrele : public QObject {
 private slots:
     void install_writes_what_the_program_reads();
     void text_round_trip_through_stdin();
+    void site_settings_are_written_and_printed();
     void refusals_data();
     void refusals();
 };
@@ -76,10 +77,36 @@ void TestKoraSifrele::text_round_trip_through_stdin() {
     QCOMPARE(trim_text(decipher_text(cipher.out, "anahtar")), u"İĞDIR şube"_s);
 }
 
+void TestKoraSifrele::site_settings_are_written_and_printed() {
+    QTemporaryDir dir;
+    {
+        Settings s(dir.path());
+        s.set_terminal_no(7);
+        QVERIFY(s.sync());
+    }
+    // Asking only prints the values in force, defaults included.
+    const Run before = tool({u"ayar"_s, u"--ini"_s, dir.path()});
+    QCOMPARE(before.code, 0);
+    QCOMPARE(before.out, u"rapor_portu=82\nyapimci_sitesi=http://127.0.0.1"_s);
+
+    const Run r = tool({u"ayar"_s, u"--ini"_s, dir.path(), u"--rapor-portu"_s, u"38082"_s,
+                        u"--yapimci-sitesi"_s, u"http://127.0.0.1:38082"_s});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.out, u"rapor_portu=38082\nyapimci_sitesi=http://127.0.0.1:38082"_s);
+    Settings s(dir.path());
+    QCOMPARE(s.rapor_portu(), 38082);
+    QCOMPARE(s.yapimci_sitesi(), u"http://127.0.0.1:38082"_s);
+    QCOMPARE(s.terminal_no(), 7);  // other keys stay
+}
+
 void TestKoraSifrele::refusals_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no command") << QStringList{};
     QTest::newRow("unknown command") << QStringList{u"yap"_s};
+    QTest::newRow("site settings without a folder")
+        << QStringList{u"ayar"_s, u"--rapor-portu"_s, u"82"_s};
+    QTest::newRow("site port out of range")
+        << QStringList{u"ayar"_s, u"--ini"_s, u"/tmp"_s, u"--rapor-portu"_s, u"70000"_s};
     QTest::newRow("install without port")
         << QStringList{u"kurulum"_s, u"--ini"_s, u"/tmp"_s, u"--parola"_s, u"p"_s};
     QTest::newRow("damaged cipher text")
