@@ -56,9 +56,11 @@ SearchPlan plan_search(const SearchCriteria& c, const QString& text, int group, 
     const QString box = trim_text(c.hizli_arama);
 
     SearchPlan plan;
+    // Nothing entered at all: no search and no message. A year or a product name alone is
+    // something entered, and too little to search on, so it gets the message below.
     if (stok.isEmpty() && oem.isEmpty() && tedarikci.isEmpty() && grup.isEmpty() &&
-        marka.isEmpty() && model.isEmpty() && box.isEmpty() && !c.kampanyalar && !c.yeni_urunler &&
-        c.resim_filtresi == 0) {
+        marka.isEmpty() && model.isEmpty() && yil.isEmpty() && urun.isEmpty() && box.isEmpty() &&
+        !c.kampanyalar && !c.yeni_urunler && c.resim_filtresi == 0) {
         return plan;
     }
 

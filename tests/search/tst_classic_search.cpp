@@ -47,7 +47,10 @@ void TestClassicSearch::plans_data() {
                                      << SearchKind::Nothing << QString() << QString();
     QTest::newRow("only the year")
         << with([](SearchCriteria& c) { c.yil = u"2010"_s; }) << QString() << -1 << false
-        << SearchKind::Nothing << QString() << QString();
+        << SearchKind::TooLittle << QString() << QString();
+    QTest::newRow("only the product name")
+        << with([](SearchCriteria& c) { c.urun_adi = u"BALATA"_s; }) << QString() << -1 << false
+        << SearchKind::TooLittle << QString() << QString();
     QTest::newRow("only the model counts as entered, still too little")
         << with([](SearchCriteria& c) { c.arac_model = u"CLIO"_s; }) << QString() << -1 << false
         << SearchKind::TooLittle << QString() << QString();
