@@ -1,6 +1,7 @@
 DELIMITER $$
 
--- May the current session act for dealer p_cari_artis? 1 or 0.
+-- May user p_kullanici act for dealer p_cari_artis? 1 or 0. The one rule of who may act for
+-- whom; the session's check below and the report site's check of a code's maker both use it.
 --
 -- Every client connects as its own database user named after its login code, so the
 -- session user is the identity; routines that run with definer rights call this before
@@ -12,35 +13,35 @@ DELIMITER $$
 --     dealers he serves as external or internal salesperson;
 --   * anybody else (the administrator included): nobody.
 -- Rows marked plasiyermi 'E' are not dealers, so no salesperson acts for them.
-CREATE FUNCTION fn_oturum_cari_yetkisi(p_cari_artis INT) RETURNS TINYINT
+CREATE FUNCTION fn_kullanici_cari_yetkisi(p_kullanici VARCHAR(80) CHARACTER SET utf8mb4,
+                                          p_cari_artis INT) RETURNS TINYINT
     READS SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    DECLARE v_kullanici VARCHAR(80) DEFAULT SUBSTRING_INDEX(SESSION_USER(), '@', 1);
     DECLARE v_tum CHAR(1);
     DECLARE v_kendi CHAR(1);
 
-    IF p_cari_artis IS NULL THEN
+    IF p_cari_artis IS NULL OR p_kullanici IS NULL OR p_kullanici = '' THEN
         RETURN 0;
     END IF;
 
     -- Account names are case-sensitive while codes compare without case: the first
     -- comparison finds the row through its index, the binary one insists on the same name.
     IF EXISTS (SELECT 1 FROM cari
-                WHERE cari_kodu = v_kullanici AND BINARY cari_kodu = BINARY v_kullanici
+                WHERE cari_kodu = p_kullanici AND BINARY cari_kodu = BINARY p_kullanici
                   AND plasiyermi <> 'E') THEN
         RETURN EXISTS (SELECT 1 FROM cari
                         WHERE artis = p_cari_artis
-                          AND BINARY cari_kodu = BINARY v_kullanici
+                          AND BINARY cari_kodu = BINARY p_kullanici
                           AND aktif_pasif <> 'P');
     END IF;
 
     -- Scalar subqueries rather than SELECT INTO: no row simply leaves NULL.
     SET v_tum = (SELECT tum_carileri_gorebilsinmi FROM plasiyer
-                  WHERE plasiyer_kodu = v_kullanici AND BINARY plasiyer_kodu = BINARY v_kullanici
+                  WHERE plasiyer_kodu = p_kullanici AND BINARY plasiyer_kodu = BINARY p_kullanici
                     AND yetki_iptalmi <> 'E');
     SET v_kendi = (SELECT carilerini_gorebilsinmi FROM plasiyer
-                    WHERE plasiyer_kodu = v_kullanici AND BINARY plasiyer_kodu = BINARY v_kullanici
+                    WHERE plasiyer_kodu = p_kullanici AND BINARY plasiyer_kodu = BINARY p_kullanici
                       AND yetki_iptalmi <> 'E');
 
     IF v_tum = 'E' THEN
@@ -50,9 +51,18 @@ BEGIN
         RETURN EXISTS (SELECT 1 FROM cari
                         WHERE artis = p_cari_artis
                           AND plasiyermi <> 'E'
-                          AND (dis_plasiyer_kodu = v_kullanici OR ic_plasiyer_kodu = v_kullanici));
+                          AND (dis_plasiyer_kodu = p_kullanici OR ic_plasiyer_kodu = p_kullanici));
     END IF;
     RETURN 0;
+END$$
+
+-- May the current session act for dealer p_cari_artis? Every client connects as its own
+-- database user named after its login code, so the session user is the identity.
+CREATE FUNCTION fn_oturum_cari_yetkisi(p_cari_artis INT) RETURNS TINYINT
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    RETURN fn_kullanici_cari_yetkisi(SUBSTRING_INDEX(SESSION_USER(), '@', 1), p_cari_artis);
 END$$
 
 -- Salesperson login: his row and rights, or no row when code or password do not match.

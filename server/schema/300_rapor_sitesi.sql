@@ -247,48 +247,14 @@ DELIMITER $$
 
 -- May the user p_veren act for dealer p_cari_artis? 1 or 0.
 --
--- The rule of fn_oturum_cari_yetkisi, for a user named by the caller instead of the
--- session: the report site asks it about the user who made a web code, since that user is
--- not the site's own session. It must stay the same rule; the site's tests compare the two
--- for every demo user and dealer.
+-- The report site asks about the user who made a web code, since that user is not the
+-- site's own session: the same rule as the session's check, through the one function.
 CREATE FUNCTION fn_site_cari_yetkisi(p_veren VARCHAR(80) CHARACTER SET utf8mb4, p_cari_artis INT)
     RETURNS TINYINT
     READS SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    DECLARE v_tum CHAR(1);
-    DECLARE v_kendi CHAR(1);
-
-    IF p_cari_artis IS NULL OR p_veren IS NULL OR p_veren = '' THEN
-        RETURN 0;
-    END IF;
-
-    IF EXISTS (SELECT 1 FROM cari
-                WHERE cari_kodu = p_veren AND BINARY cari_kodu = BINARY p_veren
-                  AND plasiyermi <> 'E') THEN
-        RETURN EXISTS (SELECT 1 FROM cari
-                        WHERE artis = p_cari_artis
-                          AND BINARY cari_kodu = BINARY p_veren
-                          AND aktif_pasif <> 'P');
-    END IF;
-
-    SET v_tum = (SELECT tum_carileri_gorebilsinmi FROM plasiyer
-                  WHERE plasiyer_kodu = p_veren AND BINARY plasiyer_kodu = BINARY p_veren
-                    AND yetki_iptalmi <> 'E');
-    SET v_kendi = (SELECT carilerini_gorebilsinmi FROM plasiyer
-                    WHERE plasiyer_kodu = p_veren AND BINARY plasiyer_kodu = BINARY p_veren
-                      AND yetki_iptalmi <> 'E');
-
-    IF v_tum = 'E' THEN
-        RETURN EXISTS (SELECT 1 FROM cari WHERE artis = p_cari_artis AND plasiyermi <> 'E');
-    END IF;
-    IF v_kendi = 'E' THEN
-        RETURN EXISTS (SELECT 1 FROM cari
-                        WHERE artis = p_cari_artis
-                          AND plasiyermi <> 'E'
-                          AND (dis_plasiyer_kodu = p_veren OR ic_plasiyer_kodu = p_veren));
-    END IF;
-    RETURN 0;
+    RETURN fn_kullanici_cari_yetkisi(p_veren, p_cari_artis);
 END$$
 
 DELIMITER ;
