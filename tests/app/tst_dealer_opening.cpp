@@ -24,22 +24,17 @@ private slots:
 private:
     Connection& session(const QString& user);
     QString m_db;
-    std::map<QString, std::unique_ptr<Connection>> m_sessions;
+    kora::test::UserSessions m_sessions;
 };
 
 void TestDealerOpening::initTestCase() {
     m_db = TestServer::suite_database();
+    m_sessions.set_database(m_db);
     TestServer::create_database(m_db);
 }
 
 Connection& TestDealerOpening::session(const QString& user) {
-    auto& c = m_sessions[user];
-    if (!c) {
-        c = std::make_unique<Connection>(u"acilis_"_s + user);
-        c->settings() = TestServer::user_settings(user, m_db);
-        c->connect();
-    }
-    return *c;
+    return m_sessions(user);
 }
 
 void TestDealerOpening::salesperson_pick_replaces_the_dealer_part() {

@@ -47,7 +47,7 @@ private:
 
     QString m_db;
     std::unique_ptr<Connection> m_admin;
-    std::map<QString, std::unique_ptr<Connection>> m_sessions;
+    kora::test::UserSessions m_sessions;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<FakeMessages> m_messages;
@@ -57,6 +57,7 @@ private:
 
 void TestSharedRoutines::initTestCase() {
     m_db = TestServer::suite_database();
+    m_sessions.set_database(m_db);
     TestServer::create_database(m_db);
     m_admin = TestServer::admin(m_db);
 
@@ -83,13 +84,7 @@ void TestSharedRoutines::cleanupTestCase() {
 Connection& TestSharedRoutines::session(const QString& user) {
     if (user == u"B0001"_s)
         return m_data->MyConnection1;
-    auto& c = m_sessions[user];
-    if (!c) {
-        c = std::make_unique<Connection>(u"oturum_"_s + user);
-        c->settings() = TestServer::user_settings(user, m_db);
-        c->connect();
-    }
-    return *c;
+    return m_sessions(user);
 }
 
 int TestSharedRoutines::log_rows() {

@@ -110,11 +110,12 @@ private:
 
     QString m_db;
     std::unique_ptr<Connection> m_admin;
-    std::map<QString, std::unique_ptr<Connection>> m_sessions;
+    kora::test::UserSessions m_sessions;
 };
 
 void TestCatalogue::initTestCase() {
     m_db = TestServer::suite_database();
+    m_sessions.set_database(m_db);
     TestServer::create_database(m_db);
     m_admin = TestServer::admin(m_db);
 
@@ -183,13 +184,7 @@ void TestCatalogue::initTestCase() {
 }
 
 Connection& TestCatalogue::as(const QString& user) {
-    auto& c = m_sessions[user];
-    if (!c) {
-        c = std::make_unique<Connection>(u"oturum_"_s + user);
-        c->settings() = TestServer::user_settings(user, m_db);
-        c->connect();
-    }
-    return *c;
+    return m_sessions(user);
 }
 
 void TestCatalogue::add_product(int artis, const QString& kod, const QString& ad,

@@ -36,23 +36,18 @@ private:
     int artis_of(const QString& code);
     QString m_db;
     std::unique_ptr<Connection> m_admin;
-    std::map<QString, std::unique_ptr<Connection>> m_sessions;
+    kora::test::UserSessions m_sessions;
 };
 
 void TestLoginSchema::initTestCase() {
     m_db = TestServer::suite_database();
+    m_sessions.set_database(m_db);
     TestServer::create_database(m_db);
     m_admin = TestServer::admin(m_db);
 }
 
 Connection& TestLoginSchema::as(const QString& user) {
-    auto& c = m_sessions[user];
-    if (!c) {
-        c = std::make_unique<Connection>(u"oturum_"_s + user);
-        c->settings() = TestServer::user_settings(user, m_db);
-        c->connect();
-    }
-    return *c;
+    return m_sessions(user);
 }
 
 int TestLoginSchema::artis_of(const QString& code) {

@@ -98,7 +98,7 @@ private:
 
     QString m_db;
     std::unique_ptr<Connection> m_admin;
-    std::map<QString, std::unique_ptr<Connection>> m_sessions;
+    kora::test::UserSessions m_sessions;
     std::unique_ptr<TestSite> m_site;
     QNetworkAccessManager m_network;
     // Plain values by name; per dealer they are named "<name>@<dealer>".
@@ -107,6 +107,7 @@ private:
 
 void TestReportSite::initTestCase() {
     m_db = TestServer::suite_database();
+    m_sessions.set_database(m_db);
     TestServer::create_database(m_db);
     m_admin = TestServer::admin(m_db);
     for (const QString& dealer : {u"B0001"_s, u"B0002"_s, u"B0003"_s})
@@ -120,13 +121,7 @@ void TestReportSite::cleanupTestCase() {
 }
 
 Connection& TestReportSite::as(const QString& user) {
-    auto& c = m_sessions[user];
-    if (!c) {
-        c = std::make_unique<Connection>(u"oturum_"_s + user);
-        c->settings() = TestServer::user_settings(user, m_db);
-        c->connect();
-    }
-    return *c;
+    return m_sessions(user);
 }
 
 QString TestReportSite::code(const QString& user, const QString& text) {

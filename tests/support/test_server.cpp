@@ -93,4 +93,14 @@ void TestServer::write_deployment_settings(const QString& folder, const QString&
         throw std::runtime_error("cannot write ayarlar.ini in " + folder.toStdString());
 }
 
+Connection& UserSessions::operator()(const QString& user) {
+    auto& c = m_sessions[user];
+    if (!c) {
+        c = std::make_unique<Connection>(u"oturum_"_s + m_database + u'_' + user);
+        c->settings() = TestServer::user_settings(user, m_database);
+        c->connect();
+    }
+    return *c;
+}
+
 }  // namespace kora::test

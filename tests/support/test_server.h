@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 
 #include "platform/connection.h"
@@ -37,6 +38,19 @@ public:
     static QByteArray test_key_text() {
         return QByteArrayLiteral("kora-test-anahtari-0123456789ab");
     }
+};
+
+// Connections of demo users to one database, each opened on first use and kept: a test
+// asks `sessions(u"B0001"_s)` wherever it acts as that user.
+class UserSessions {
+public:
+    void set_database(const QString& database) { m_database = database; }
+    Connection& operator()(const QString& user);
+    void clear() { m_sessions.clear(); }
+
+private:
+    QString m_database;
+    std::map<QString, std::unique_ptr<Connection>> m_sessions;
 };
 
 }  // namespace kora::test
