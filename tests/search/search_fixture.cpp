@@ -139,9 +139,7 @@ void SearchFixture::log_in(const QString& code) {
         c.resim_isleme_aktifmi = u"E"_s;
         return;
     }
-    Query q(*m_admin, u"select artis from cari where cari_kodu=:d_kodu"_s);
-    q.bind(u"d_kodu"_s, code).open();
-    open_dealer(q.integer(u"artis"_s), session(), c);
+    open_dealer(TestServer::dealer_artis(*m_admin, code), session(), c);
     QCOMPARE(c.cari_kodu, code);
 }
 

@@ -33,7 +33,6 @@ private slots:
 
 private:
     Connection& as(const QString& user);
-    int artis_of(const QString& code);
     QString m_db;
     std::unique_ptr<Connection> m_admin;
     kora::test::UserSessions m_sessions;
@@ -48,12 +47,6 @@ void TestLoginSchema::initTestCase() {
 
 Connection& TestLoginSchema::as(const QString& user) {
     return m_sessions(user);
-}
-
-int TestLoginSchema::artis_of(const QString& code) {
-    Query q(*m_admin, u"select artis from cari where cari_kodu=:d_kodu"_s);
-    q.bind(u"d_kodu"_s, code).open();
-    return q.integer(u"artis"_s);
 }
 
 void TestLoginSchema::who_may_open_which_dealer_data() {
@@ -76,7 +69,7 @@ void TestLoginSchema::who_may_open_which_dealer() {
     QFETCH(QString, dealer);
     QFETCH(bool, opens);
     Query q(as(user), u"call pr_cari_ac(:d_deger)"_s);
-    q.bind(u"d_deger"_s, artis_of(dealer)).open();
+    q.bind(u"d_deger"_s, TestServer::dealer_artis(*m_admin, dealer)).open();
     QCOMPARE(q.row_count(), opens ? 1 : 0);
     if (opens)
         QCOMPARE(q.text(u"cari_kodu"_s), dealer);
@@ -84,7 +77,7 @@ void TestLoginSchema::who_may_open_which_dealer() {
 
 void TestLoginSchema::opened_dealer_row_carries_every_context_column() {
     Query q(as(u"B0001"_s), u"call pr_cari_ac(:d_deger)"_s);
-    q.bind(u"d_deger"_s, artis_of(u"B0001"_s)).open();
+    q.bind(u"d_deger"_s, TestServer::dealer_artis(*m_admin, u"B0001"_s)).open();
     QCOMPARE(q.row_count(), 1);
     const QStringList columns{u"artis"_s,
                               u"cari_kodu"_s,

@@ -120,7 +120,6 @@ private slots:
 
 private:
     void log_in(const QString& code, const QString& dealer = {}, int terminal = 999);
-    int artis_of(const QString& dealer);
     QString unvani_of(const QString& dealer);
     void open_window();
     RecordingWebView* browser(const QString& name) const;
@@ -205,7 +204,8 @@ void TestMainWindow::init() {
     h.select_dealer = [this] {
         m_events << u"select_dealer"_s;
         if (!m_pick.isEmpty())
-            open_dealer(artis_of(m_pick), m_data->MyConnection1, user_context());
+            open_dealer(TestServer::dealer_artis(*m_admin, m_pick), m_data->MyConnection1,
+                        user_context());
     };
     h.salesperson_baskets = record(u"salesperson_baskets"_s);
     h.refresh_basket_on_show = record(u"refresh_basket"_s);
@@ -262,15 +262,9 @@ void TestMainWindow::log_in(const QString& code, const QString& dealer, int term
         c.hizli_arama_aktifmi = p01 ? u"E"_s : u"H"_s;
         c.resim_isleme_aktifmi = p01 ? u"E"_s : u"H"_s;
     } else {
-        open_dealer(artis_of(dealer), m_data->MyConnection1, c);
+        open_dealer(TestServer::dealer_artis(*m_admin, dealer), m_data->MyConnection1, c);
         QCOMPARE(c.cari_kodu, dealer);
     }
-}
-
-int TestMainWindow::artis_of(const QString& dealer) {
-    Query q(*m_admin, u"select artis from cari where cari_kodu=:d_kodu"_s);
-    q.bind(u"d_kodu"_s, dealer).open();
-    return q.integer(u"artis"_s);
 }
 
 QString TestMainWindow::unvani_of(const QString& dealer) {
@@ -1115,7 +1109,8 @@ void TestMainWindow::dealer_opening_reloads_the_product_introduction() {
     open_window();
     RecordingWebView* introduction = browser(u"WebBrowser3"_s);
     QCOMPARE(introduction->m_navigated.size(), 0);  // the pick during creation is before it
-    open_dealer(artis_of(u"B0001"_s), m_data->MyConnection1, user_context());
+    open_dealer(TestServer::dealer_artis(*m_admin, u"B0001"_s), m_data->MyConnection1,
+                user_context());
     QCOMPARE(introduction->m_navigated.size(), 1);
     QCOMPARE(introduction->m_navigated.last().toString(),
              expected(u"urun_tanitimi.aspx?kod=[web_cari_kodu]&plasiyermi={EH}"

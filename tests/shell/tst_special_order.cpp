@@ -77,7 +77,6 @@ private slots:
 
 private:
     void log_in(const QString& code, const QString& dealer);
-    int artis_of(const QString& dealer);
     int order_count();
     QPointer<Tbilgilendirme> open_notice(const OfferNotice& notice);
 
@@ -146,14 +145,8 @@ void TestSpecialOrder::log_in(const QString& code, const QString& dealer) {
     if (c.plasiyermi)
         c.giris_kodu = code;
     c.odeme_tipi1 = u"AÇIK HESAP"_s;
-    open_dealer(artis_of(dealer), m_data->MyConnection1, c);
+    open_dealer(TestServer::dealer_artis(*m_admin, dealer), m_data->MyConnection1, c);
     QCOMPARE(c.cari_kodu, dealer);
-}
-
-int TestSpecialOrder::artis_of(const QString& dealer) {
-    Query q(*m_admin, u"select artis from cari where cari_kodu=:d_kodu"_s);
-    q.bind(u"d_kodu"_s, dealer).open();
-    return q.integer(u"artis"_s);
 }
 
 int TestSpecialOrder::order_count() {
@@ -235,7 +228,7 @@ void TestSpecialOrder::order_is_priced_by_the_server() {
     QCOMPARE(row.text(u"ozel_siparis_kodu"_s), u"T0001"_s);
     QCOMPARE(row.text(u"ozel_siparis_stok_kodu"_s), u"FLT-1001"_s);
     QCOMPARE(row.text(u"ozel_siparis_urun_adi"_s), u"YAĞ FİLTRESİ"_s);
-    QCOMPARE(row.integer(u"cari_artis"_s), artis_of(u"B0001"_s));
+    QCOMPARE(row.integer(u"cari_artis"_s), TestServer::dealer_artis(*m_admin, u"B0001"_s));
     QCOMPARE(row.text(u"cari_kodu"_s), u"B0001"_s);
     QCOMPARE(row.text(u"unvani"_s), row.text(u"cari_unvani"_s));
     QCOMPARE(row.text(u"cari_ozel_kod5"_s), row.text(u"cari_kod5"_s));
@@ -295,7 +288,7 @@ void TestSpecialOrder::refused_order_leaves_the_notice_open() {
     QFETCH(QString, kodu);
     QFETCH(QString, dealer);
     QFETCH(QString, refusal);
-    user_context().cari_artis = artis_of(dealer);
+    user_context().cari_artis = TestServer::dealer_artis(*m_admin, dealer);
     const int before = order_count();
     QPointer<Tbilgilendirme> w = open_notice(demo_notice(kodu));
     QSignalSpy finished(w.data(), &QDialog::finished);
@@ -355,7 +348,7 @@ void TestSpecialOrder::client_cannot_write_orders_around_the_checks() {
     QFETCH(QString, refusal);
     const int before = order_count();
     Query q(m_data->MyConnection1, sql);
-    q.bind(u"d_cari_artis"_s, artis_of(u"B0001"_s));
+    q.bind(u"d_cari_artis"_s, TestServer::dealer_artis(*m_admin, u"B0001"_s));
     try {
         sql.startsWith(u"select"_s) ? q.open() : q.exec();
         QFAIL("the server accepted it");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/deployment.h"
+#include "platform/query.h"
 #include "platform/settings.h"
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,12 @@ std::unique_ptr<Connection> TestServer::admin(const QString& database, const QSt
     c->settings().compress = false;
     c->connect();
     return c;
+}
+
+int TestServer::dealer_artis(Connection& admin, const QString& code) {
+    Query q(admin, u"select artis from cari where cari_kodu=:d_kodu"_s);
+    q.bind(u"d_kodu"_s, code).open();
+    return q.integer(u"artis"_s);
 }
 
 void TestServer::write_deployment_settings(const QString& folder, const QString& database) {

@@ -31,6 +31,9 @@ public:
     static std::unique_ptr<Connection> admin(const QString& database,
                                              const QString& name = QStringLiteral("admin"));
 
+    // The row id of a dealer code, read by the administrator.
+    static int dealer_artis(Connection& admin, const QString& code);
+
     // Writes ayarlar.ini into `folder` with the deployment secrets enciphered as a deployer
     // would, so that the program's connect routine reaches `database` on this server.
     static void write_deployment_settings(const QString& folder, const QString& database);
